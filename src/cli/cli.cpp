@@ -1,0 +1,227 @@
+// deckwright-cli: options, the ordered run over the given files, and the report lines.
+#include "cli/cli.h"
+
+#include "cli/ordered_runner.h"
+#include "engine/numeric.h"
+#include "engine/paths.h"
+#include "engine/rename_file.h"
+#include "engine/text_rules.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <ostream>
+#include <sys/stat.h>
+
+namespace deckwright {
+
+namespace {
+
+const std::map<std::string, RenameMode, std::less<>> kModeNames = {
+    {"first", RenameMode::FirstSlide}, {"header", RenameMode::Header}, {"footer", RenameMode::Footer},
+    {"slide2", RenameMode::Slide2},    {"last", RenameMode::LastSlide}, {"slide", RenameMode::SlideY},
+};
+
+constexpr const char* kFooter = R"help(Modes:
+  first    the first words of slide 1 ("Rename by x first word(s)")
+  header   the slide master's header
+  footer   the slide master's footer
+  slide2   slide 2 (no text when there is none)
+  last     the last slide
+  slide    slide Y, given with --slide Y
+  The exact display text of a mode is accepted too.
+
+Each file's byte copy lands in DIR as "NAME.EXT" (NAME cleaned from the text, EXT the file's own
+extension); an existing file is never replaced: "NAME (2).EXT" and so on are tried in turn, and a
+file that already holds the same bytes counts as done. The given files are never changed.
+
+Output: one line per file on stdout, "SOURCE -> DESTINATION" or "SOURCE: no text"; failures and a
+summary "N renamed, N without text, N failed" on stderr.
+Exit status: 0 nothing failed, 1 some file failed, 2 usage error.
+
+Examples:
+  deckwright-cli --out renamed/ --words 3 decks/*.pptx
+  deckwright-cli --mode footer --print-text talk.pptx)help";
+
+struct Options {
+    std::string out;
+    std::string mode = "first";
+    std::string words = "1";
+    std::string slide;
+    std::string pause = "0";
+    bool dryRun = false;
+    bool printText = false;
+    unsigned jobs = 0;
+    std::vector<std::string> paths;
+};
+
+class StreamSink : public ReportSink {
+public:
+    StreamSink(std::ostream& err, std::string source) : m_err(err), m_source(std::move(source)) {}
+    void report(const ErrorReport& r) override { m_err << m_source << ": " << r.oneLine() << '\n'; }
+
+private:
+    std::ostream& m_err;
+    std::string m_source;
+};
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+int Usage(std::ostream& err, const std::string& message) {
+    err << "deckwright-cli: " << message << "\nRun 'deckwright-cli --help' for usage.\n";
+    return 2;
+}
+
+void PauseBetweenFiles(int seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!CancelRequested() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o;
+    CLI::App app("Gives copies of presentation files (.pptx and its relatives) the names their slide text says "
+                 "they should have.",
+                 "deckwright-cli");
+    app.footer(kFooter);
+    app.add_option("--out", o.out, "Folder that receives the renamed copies (required unless --print-text)")
+        ->type_name("DIR");
+    app.add_option("--mode", o.mode, "Where the name comes from: first, header, footer, slide2, last, slide")
+        ->type_name("MODE");
+    app.add_option("--words", o.words, "How many words of the text make the name (default 1)")->type_name("X");
+    app.add_option("--slide", o.slide, "The slide number Y for --mode slide")->type_name("Y");
+    app.add_option("--pause", o.pause, "Seconds to wait between files (default 0)")->type_name("SECONDS");
+    app.add_flag("--dry-run", o.dryRun, "Print what would be done; write nothing");
+    app.add_flag("--print-text", o.printText, "Print each file's selected text; write nothing");
+    app.add_option("--jobs", o.jobs, "Files read in parallel (default: the number of cores)")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 256u));
+    app.add_option("PATH", o.paths, "Presentation files to rename")->required();
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        return Usage(err, e.what());
+    }
+
+    std::string modeText;
+    if (auto named = kModeNames.find(o.mode); named != kModeNames.end())
+        modeText = RenameModeText(named->second);
+    else if (RenameModeFromText(o.mode))
+        modeText = o.mode;
+    else
+        return Usage(err, "unknown mode \"" + o.mode + "\"");
+    bool slideMode = RenameModeFromText(modeText) == RenameMode::SlideY;
+
+    auto x = ToInt32(o.words);
+    if (!x)
+        return Usage(err, "--words must be a whole number, not \"" + o.words + "\"");
+    int y = 0;
+    if (slideMode) {
+        if (o.slide.empty())
+            return Usage(err, "--mode slide needs --slide Y");
+        auto parsed = ToInt32(o.slide);
+        if (!parsed)
+            return Usage(err, "--slide must be a whole number, not \"" + o.slide + "\"");
+        y = *parsed;
+    }
+    auto pause = ToInt16(o.pause);
+    if (!pause)
+        return Usage(err, "--pause must be a whole number of seconds, not \"" + o.pause + "\"");
+    if (!o.printText) {
+        if (o.out.empty())
+            return Usage(err, "--out DIR is required (or use --print-text)");
+        if (!FolderExists(o.out)) {
+            err << "Folder does not exist. Please select another folder.\n";
+            return 2;
+        }
+    }
+    for (const auto& p : o.paths)
+        if (FolderExists(p))
+            return Usage(err, "\"" + p + "\" is a folder; give the presentation files themselves");
+
+    unsigned jobs = o.jobs ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
+    if (*pause > 0)
+        jobs = 1; // a pause spaces out the files; reading ahead would defeat it
+    const bool writes = !o.dryRun && !o.printText;
+
+    RenameEnvironment env;
+    env.modeText = [modeText] { return modeText; };
+
+    struct Prepared {
+        PreparedRename job;
+        ReportList reports;
+    };
+    std::set<std::string> planned;
+    int renamed = 0, noText = 0, failed = 0;
+    bool interrupted = false;
+
+    RunOrdered<Prepared>(
+        o.paths.size(), jobs,
+        [&](std::size_t i) {
+            Prepared p;
+            RenameEnvironment local = env;
+            local.sink = &p.reports;
+            p.job = PrepareRename(o.paths[i], o.out, *x, y, local, writes);
+            return p;
+        },
+        [&](std::size_t i, Prepared& p) {
+            const std::string& source = o.paths[i];
+            StreamSink sink(err, source);
+            p.reports.replayTo(sink);
+            RenameEnvironment local = env;
+            local.sink = &sink;
+            if (o.printText) {
+                out << (o.paths.size() > 1 ? source + ": " : std::string()) << OneLine(p.job.selectedText) << '\n';
+                if (p.job.failures > 0)
+                    ++failed;
+                else if (p.job.selectedText.empty())
+                    ++noText;
+                else
+                    ++renamed;
+            } else {
+                RenameOutcome r = FinishRename(p.job, local, o.dryRun ? &planned : nullptr);
+                switch (r.kind) {
+                case RenameOutcome::Kind::Copied:
+                case RenameOutcome::Kind::AlreadyThere:
+                    out << source << " -> " << r.destination << '\n';
+                    ++(r.failures ? failed : renamed);
+                    break;
+                case RenameOutcome::Kind::NoText:
+                    out << source << ": no text\n";
+                    ++noText;
+                    break;
+                case RenameOutcome::Kind::Failed:
+                    ++failed;
+                    break;
+                }
+            }
+            out.flush();
+            if (CancelRequested()) {
+                interrupted = true;
+                return false;
+            }
+            if (*pause > 0 && i + 1 < o.paths.size())
+                PauseBetweenFiles(*pause);
+            return true;
+        });
+
+    if (interrupted)
+        err << "Interrupted.\n";
+    err << renamed << " renamed, " << noText << " without text, " << failed << " failed\n";
+    return failed > 0 || interrupted ? 1 : 0;
+}
+
+} // namespace deckwright

@@ -1,0 +1,14 @@
+// deckwright-cli: renames copies of presentations from the command line, in process for tests.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace deckwright {
+
+// Runs the command line (args without the program name); returns the exit code:
+// 0 nothing failed, 1 some file failed, 2 usage error.
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace deckwright

@@ -1,0 +1,111 @@
+// XML parsing under limits and namespace resolution by walking the declarations in scope.
+#include "engine/formats/xml_part.h"
+
+#include "engine/limits.h"
+
+#include <cstring>
+
+namespace deckwright {
+
+namespace {
+
+// Depth of the deepest element, walked without recursion.
+int MaxDepth(pugi::xml_node root) {
+    int depth = 0, deepest = 0;
+    pugi::xml_node node = root.first_child();
+    if (!node)
+        return 0;
+    depth = 1;
+    while (node) {
+        if (depth > deepest)
+            deepest = depth;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling() && node != root) {
+            node = node.parent();
+            --depth;
+        }
+        if (!node || node == root)
+            break;
+        node = node.next_sibling();
+    }
+    return deepest;
+}
+
+std::string_view PrefixOf(const char* qualifiedName) {
+    const char* colon = std::strchr(qualifiedName, ':');
+    return colon ? std::string_view(qualifiedName, static_cast<std::size_t>(colon - qualifiedName))
+                 : std::string_view();
+}
+
+std::string_view Resolve(pugi::xml_node node, std::string_view prefix) {
+    if (prefix == "xml")
+        return "http://www.w3.org/XML/1998/namespace";
+    for (; node && node.type() == pugi::node_element; node = node.parent()) {
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            const char* n = a.name();
+            if (std::strncmp(n, "xmlns", 5) != 0)
+                continue;
+            if (prefix.empty() ? n[5] == '\0' : (n[5] == ':' && prefix == std::string_view(n + 6)))
+                return a.value();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Result<XmlPart> ParseXmlPart(std::string name, std::string bytes) {
+    auto doc = std::make_unique<pugi::xml_document>();
+    // parse_ws_pcdata_single keeps a text run made only of spaces; parse_doctype lets us see and refuse one.
+    unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+    pugi::xml_parse_result parsed = doc->load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+    std::string().swap(bytes);
+    if (!parsed)
+        return damaged(name + " is not well-formed XML (" + parsed.description() + " at offset " +
+                       std::to_string(parsed.offset) + ")");
+    for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_doctype)
+            return damaged(name + " has a DOCTYPE, which a package part may not have");
+    if (!doc->document_element())
+        return damaged(name + " has no root element");
+    if (MaxDepth(*doc) > limits::kMaxXmlDepth)
+        return damaged(name + " nests elements deeper than " + std::to_string(limits::kMaxXmlDepth) + " levels");
+    return XmlPart{std::move(name), std::move(doc)};
+}
+
+std::string_view LocalName(const char* qualifiedName) {
+    const char* colon = std::strchr(qualifiedName, ':');
+    return colon ? std::string_view(colon + 1) : std::string_view(qualifiedName);
+}
+
+std::string_view NamespaceOf(pugi::xml_node node) { return Resolve(node, PrefixOf(node.name())); }
+
+std::string_view NamespaceOfAttribute(pugi::xml_node owner, pugi::xml_attribute attr) {
+    std::string_view prefix = PrefixOf(attr.name());
+    // An unprefixed attribute is in no namespace.
+    return prefix.empty() ? std::string_view() : Resolve(owner, prefix);
+}
+
+bool IsElement(pugi::xml_node node, NamespaceSet ns, std::string_view local) {
+    return node.type() == pugi::node_element && LocalName(node.name()) == local && ns.contains(NamespaceOf(node));
+}
+
+pugi::xml_node Child(pugi::xml_node node, NamespaceSet ns, std::string_view local) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (IsElement(c, ns, local))
+            return c;
+    return {};
+}
+
+pugi::xml_attribute Attribute(pugi::xml_node node, NamespaceSet ns, std::string_view local) {
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+        if (LocalName(a.name()) == local && ns.contains(NamespaceOfAttribute(node, a)))
+            return a;
+    return {};
+}
+
+} // namespace deckwright

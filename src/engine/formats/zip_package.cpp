@@ -1,0 +1,125 @@
+// libzip behind a small interface that enforces the inflation limits.
+#include "engine/formats/zip_package.h"
+
+#include "engine/limits.h"
+
+#include <unistd.h>
+#include <zip.h>
+
+namespace deckwright {
+
+namespace {
+
+Failure zipOpenFailure(int code) {
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return damaged("the zip directory is missing (the file may be truncated)");
+    case ZIP_ER_INCONS:
+        return damaged("the zip archive is inconsistent");
+    case ZIP_ER_MEMORY:
+        return fail("Not enough memory to open the file");
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return damaged("the zip archive cannot be read (the file may be truncated)");
+    default: {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        std::string text = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return damaged(text);
+    }
+    }
+}
+
+} // namespace
+
+Result<std::unique_ptr<ZipPackage>> ZipPackage::open(int fd, const std::string&) {
+    int code = 0;
+    zip* archive = zip_fdopen(fd, ZIP_RDONLY, &code);
+    if (!archive) {
+        ::close(fd);
+        return zipOpenFailure(code);
+    }
+    std::int64_t entries = zip_get_num_entries(archive, 0);
+    if (entries > limits::kMaxZipEntries) {
+        zip_discard(archive);
+        return damaged("the zip archive has " + std::to_string(entries) + " entries, more than " +
+                       std::to_string(limits::kMaxZipEntries));
+    }
+    return std::unique_ptr<ZipPackage>(new ZipPackage(archive));
+}
+
+ZipPackage::~ZipPackage() { zip_discard(m_zip); }
+
+std::int64_t ZipPackage::locate(const std::string& name) const {
+    std::int64_t index = zip_name_locate(m_zip, name.c_str(), ZIP_FL_ENC_RAW);
+    if (index < 0)
+        index = zip_name_locate(m_zip, name.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW);
+    return index;
+}
+
+bool ZipPackage::has(const std::string& name) const { return locate(name) >= 0; }
+
+Result<std::string> ZipPackage::read(const std::string& name) {
+    std::int64_t index = locate(name);
+    if (index < 0)
+        return damaged(name + " is missing");
+    auto idx = static_cast<zip_uint64_t>(index);
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(m_zip, idx, 0, &st) != 0)
+        return damaged(name + ": " + zip_strerror(m_zip));
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > limits::kMaxPartBytes)
+        return damaged(name + " is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+        return fail(kPasswordProtected);
+
+    zip_file_t* file = zip_fopen_index(m_zip, idx, 0);
+    if (!file) {
+        int code = zip_error_code_zip(zip_get_error(m_zip));
+        if (code == ZIP_ER_COMPNOTSUPP)
+            return damaged(name + " uses an unsupported compression method");
+        if (code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_ENCRNOTSUPP)
+            return fail(kPasswordProtected);
+        return damaged(name + ": " + zip_strerror(m_zip));
+    }
+
+    std::uint64_t stored = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+    std::string out;
+    if ((st.valid & ZIP_STAT_SIZE) && st.size <= limits::kMaxPartBytes)
+        out.reserve(static_cast<std::size_t>(st.size));
+    char buffer[64 * 1024];
+    for (;;) {
+        zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+        if (got < 0) {
+            std::string why = zip_file_strerror(file);
+            zip_fclose(file);
+            return damaged(name + ": " + why);
+        }
+        if (got == 0)
+            break;
+        out.append(buffer, static_cast<std::size_t>(got));
+        m_inflated += static_cast<std::uint64_t>(got);
+        // The declared sizes may lie, so the limits are checked on what actually came out.
+        if (out.size() > limits::kMaxPartBytes) {
+            zip_fclose(file);
+            return damaged(name + " is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+        }
+        if (m_inflated > limits::kMaxFileInflatedBytes) {
+            zip_fclose(file);
+            return damaged("more than " + std::to_string(limits::kMaxFileInflatedBytes >> 20) +
+                           " MiB would have to be inflated");
+        }
+        if (out.size() > limits::kRatioFloorBytes && out.size() / limits::kMaxInflateRatio > stored) {
+            zip_fclose(file);
+            return damaged(name + " inflates at a ratio beyond " + std::to_string(limits::kMaxInflateRatio) +
+                           ":1 (a zip bomb?)");
+        }
+    }
+    if (zip_fclose(file) != 0)
+        return damaged(name + ": " + zip_strerror(m_zip));
+    return out;
+}
+
+} // namespace deckwright

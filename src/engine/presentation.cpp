@@ -1,0 +1,67 @@
+// Opens a presentation by recognising its container from the first bytes, not from the extension.
+#include "engine/presentation.h"
+
+#include "engine/formats/ooxml/ooxml_presentation.h"
+#include "engine/formats/zip_package.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace deckwright {
+
+namespace {
+
+constexpr unsigned char kZipLocal[] = {'P', 'K', 3, 4};
+constexpr unsigned char kZipEmpty[] = {'P', 'K', 5, 6};
+constexpr unsigned char kOle2[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+bool StartsWith(const unsigned char* head, std::size_t n, const unsigned char* magic, std::size_t m) {
+    return n >= m && std::memcmp(head, magic, m) == 0;
+}
+
+class BuiltInApp final : public PresentationApp {
+public:
+    Result<std::unique_ptr<Presentation>> open(const std::string& path) override { return OpenPresentation(path); }
+};
+
+} // namespace
+
+Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail("Cannot open the file: " + std::string(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(kNotAPresentation);
+    }
+    unsigned char head[8] = {};
+    ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n < 0) {
+        int err = errno;
+        ::close(fd);
+        return fail("Cannot read the file: " + std::string(std::strerror(err)));
+    }
+    auto got = static_cast<std::size_t>(n);
+    if (StartsWith(head, got, kZipLocal, 4) || StartsWith(head, got, kZipEmpty, 4)) {
+        auto package = ZipPackage::open(fd, path); // owns fd from here
+        if (!package)
+            return package.failure();
+        return OpenOoxmlPresentation(std::move(package.value()));
+    }
+    ::close(fd);
+    if (StartsWith(head, got, kOle2, 8))
+        return fail(kNotAPresentation);
+    return fail(kNotAPresentation);
+}
+
+std::unique_ptr<PresentationApp> CreateBuiltInPresentationApp() { return std::make_unique<BuiltInApp>(); }
+
+PresentationAppFactory BuiltInPresentationAppFactory() {
+    return []() -> Result<std::unique_ptr<PresentationApp>> { return CreateBuiltInPresentationApp(); };
+}
+
+} // namespace deckwright

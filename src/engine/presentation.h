@@ -1,0 +1,56 @@
+// The presentation contract: open by path, slides, their top-level shapes and text, master header and footer.
+#pragma once
+
+#include "engine/result.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace deckwright {
+
+// One open presentation. Indices are 1-based; every read may fail with a description.
+class Presentation {
+public:
+    virtual ~Presentation() = default;
+
+    virtual Result<int> slideCount() = 0;
+    // Number of top-level shapes of slide n.
+    virtual Result<int> shapeCount(int slide) = 0;
+    // Whether shape i of slide n can hold text (autoshapes, text boxes, placeholders, even when empty).
+    virtual Result<bool> hasTextFrame(int slide, int shape) = 0;
+    // UTF-8 text of the shape's text frame: paragraphs separated by CR (13), soft breaks as VT (11).
+    virtual Result<std::string> shapeText(int slide, int shape) = 0;
+    // The slide master's header text (the notes master's where the slide master has none) and footer text.
+    virtual Result<std::string> headerText() = 0;
+    virtual Result<std::string> footerText() = 0;
+    // Releases the file; later reads fail.
+    virtual void close() = 0;
+};
+
+// The presentation application: opens presentations of every supported format.
+class PresentationApp {
+public:
+    virtual ~PresentationApp() = default;
+    virtual Result<std::unique_ptr<Presentation>> open(const std::string& path) = 0;
+    // Ends the application; nothing is open afterwards.
+    virtual void quit() {}
+};
+
+// Creates the application object (the rename steps and the start-up check ask for it).
+using PresentationAppFactory = std::function<Result<std::unique_ptr<PresentationApp>>()>;
+
+// The built-in readers, recognising the format by content.
+std::unique_ptr<PresentationApp> CreateBuiltInPresentationApp();
+PresentationAppFactory BuiltInPresentationAppFactory();
+
+// Opens a presentation with the built-in readers.
+Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path);
+
+// Shared by the readers: the shapes of one slide once read.
+struct ShapeInfo {
+    bool hasTextFrame = false;
+    std::string text;
+};
+
+} // namespace deckwright

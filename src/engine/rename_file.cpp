@@ -1,0 +1,229 @@
+// The numbered steps of the one-file rename; each failing step is reported and the next one runs.
+#include "engine/rename_file.h"
+
+#include "engine/paths.h"
+#include "engine/text_rules.h"
+
+#include <optional>
+
+namespace deckwright {
+
+namespace {
+
+template <class T>
+T Take(Result<T>&& r) {
+    if (!r)
+        throw StepFailure(r.error());
+    return std::move(r).value();
+}
+
+Presentation& Open(const std::unique_ptr<Presentation>& p) {
+    if (!p)
+        throw StepFailure("The presentation is not open");
+    return *p;
+}
+
+// Gathers the text frames of one slide: base is the loop-bound step, the shape steps follow it.
+void GatherSlide(StepGuard& guard, int base, const std::unique_ptr<Presentation>& pres,
+                 const std::function<int()>& slideNumber, std::string& gathered) {
+    int count = 0;
+    if (!guard.step(base, [&] { count = Take(Open(pres).shapeCount(slideNumber())); }))
+        return; // the bound could not be read: the loop is not entered
+    for (int i = 1; i <= count; ++i) {
+        bool hasFrame = false;
+        if (!guard.step(base + 2, [&] { hasFrame = Take(Open(pres).hasTextFrame(slideNumber(), i)); }))
+            continue;
+        if (!hasFrame)
+            continue;
+        std::optional<std::string> text;
+        if (!guard.step(base + 4, [&] { text = Take(Open(pres).shapeText(slideNumber(), i)); }))
+            continue;
+        guard.step(base + 6, [&] {
+            gathered += FlattenShapeText(*text);
+            gathered += ' ';
+        });
+        guard.step(base + 8, [] {});
+    }
+}
+
+// Keeps the first x words of the gathered text: base is the split step, seven steps in all.
+void SelectWords(StepGuard& guard, int base, std::string& gathered, int x) {
+    std::vector<std::string> words;
+    guard.step(base, [&] { words = SplitWords(gathered); });
+    guard.step(base + 2, [&] { gathered.clear(); });
+    bool clamp = false;
+    guard.step(base + 4, [&] {
+        clamp = static_cast<long long>(x) - 1 > static_cast<long long>(words.size()) - 1;
+    });
+    if (clamp)
+        guard.step(base + 6, [&] { x = static_cast<int>(words.size()); });
+    guard.step(base + 8, [&] {
+        for (int j = 0; j < x; ++j) {
+            guard.step(base + 10, [&] {
+                gathered += words.at(static_cast<std::size_t>(j));
+                gathered += ' ';
+            });
+            guard.step(base + 12, [] {});
+        }
+    });
+}
+
+} // namespace
+
+PreparedRename PrepareRename(const std::string& path, const std::string& outputFolder, int x, int y,
+                             const RenameEnvironment& env, bool makeCopy) {
+    ReportList none;
+    StepGuard guard(location::kRenameFile, env.sink ? *env.sink : none);
+    PreparedRename job;
+    job.path = path;
+    job.outputFolder = outputFolder;
+
+    guard.step(100, [&] { job.extension = ExtensionOf(path); });
+    guard.step(104, [&] { job.folderPart = FolderPartOf(path); });
+    if (makeCopy) {
+        // The working copy lives in the output folder under a unique hidden name, never in a shared place.
+        guard.step(114, [&] {
+            if (env.processEvents)
+                env.processEvents();
+            job.workingCopy = Take(WorkingCopy::create(outputFolder));
+        });
+        guard.step(116, [&] {
+            if (!job.workingCopy)
+                throw StepFailure("There is no working copy to copy the file into");
+            Status filled = job.workingCopy->fill(path);
+            if (!filled)
+                throw StepFailure(filled.error());
+        });
+    }
+
+    std::unique_ptr<PresentationApp> app;
+    std::unique_ptr<Presentation> pres;
+    guard.step(118, [&] {
+        if (!env.appFactory)
+            throw StepFailure("The presentation application cannot be created");
+        app = Take(env.appFactory());
+    });
+    guard.step(120, [&] {
+        if (!app)
+            throw StepFailure("The presentation application is not available");
+    });
+    guard.step(122, [&] {
+        if (!app)
+            throw StepFailure("The presentation application is not available");
+        pres = Take(app->open(path));
+    });
+
+    std::string gathered;
+    guard.step(124, [&] { gathered.clear(); });
+
+    // The mode is read here, not at the start of the run, so a change between files takes effect.
+    std::optional<RenameMode> mode;
+    guard.step(126, [&] {
+        mode = RenameModeFromText(env.modeText ? env.modeText() : RenameModeText(RenameMode::FirstSlide));
+    });
+    auto modeIs = [&](RenameMode m) { return mode && *mode == m; };
+
+    if (modeIs(RenameMode::FirstSlide)) {
+        GatherSlide(guard, 128, pres, [] { return 1; }, gathered);
+        SelectWords(guard, 138, gathered, x);
+    } else if (modeIs(RenameMode::Header)) {
+        guard.step(154, [&] { gathered = Take(Open(pres).headerText()); });
+        SelectWords(guard, 156, gathered, x);
+    } else if (modeIs(RenameMode::Footer)) {
+        guard.step(172, [&] { gathered = Take(Open(pres).footerText()); });
+        SelectWords(guard, 174, gathered, x);
+    } else if (modeIs(RenameMode::Slide2)) {
+        bool exists = false;
+        guard.step(190, [&] { exists = Take(Open(pres).slideCount()) >= 2; });
+        if (exists) {
+            GatherSlide(guard, 192, pres, [] { return 2; }, gathered);
+            SelectWords(guard, 202, gathered, x);
+        }
+    } else if (modeIs(RenameMode::LastSlide)) {
+        // The last slide's number is read again at every access, as the slide collection is asked each time.
+        auto last = [&] { return Take(Open(pres).slideCount()); };
+        GatherSlide(guard, 218, pres, last, gathered);
+        SelectWords(guard, 228, gathered, x);
+    } else if (modeIs(RenameMode::SlideY)) {
+        bool exists = false;
+        guard.step(244, [&] { exists = Take(Open(pres).slideCount()) >= y; });
+        if (exists) {
+            GatherSlide(guard, 246, pres, [y] { return y; }, gathered);
+            SelectWords(guard, 256, gathered, x);
+        }
+    }
+
+    guard.step(270, [&] { job.selectedText = TrimSpaces(gathered); });
+    guard.step(272, [&] { Open(pres).close(); });
+    guard.step(274, [&] {
+        if (!app)
+            throw StepFailure("The presentation application is not available");
+        app->quit();
+    });
+    guard.step(276, [&] { pres.reset(); });
+    guard.step(278, [&] { app.reset(); });
+    job.failures = guard.failures();
+    return job;
+}
+
+RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std::set<std::string>* planned) {
+    ReportList none;
+    StepGuard guard(location::kRenameFile, env.sink ? *env.sink : none);
+    RenameOutcome outcome;
+    outcome.selectedText = job.selectedText;
+
+    auto done = [&](RenameOutcome::Kind kind) {
+        outcome.failures = job.failures + guard.failures();
+        outcome.kind = outcome.failures > 0 && kind != RenameOutcome::Kind::Copied &&
+                               kind != RenameOutcome::Kind::AlreadyThere
+                           ? RenameOutcome::Kind::Failed
+                           : kind;
+        return outcome;
+    };
+
+    bool go = false;
+    guard.step(280, [&] { go = !job.selectedText.empty(); });
+    if (!go) {
+        if (job.workingCopy)
+            job.workingCopy->remove();
+        return done(RenameOutcome::Kind::NoText);
+    }
+
+    std::string name = job.selectedText;
+    for (const auto& s : kCleaningSteps)
+        guard.step(s.number, [&] { name = ReplaceAll(name, s.from, s.to); });
+    guard.step(306, [&] { name = FilterNameChars(name); });
+
+    std::string intermediate, destination;
+    guard.step(308, [] {});
+    guard.step(310, [&] { intermediate = job.folderPart + "/" + name + "." + job.extension; });
+    guard.step(312, [&] { destination = job.outputFolder + "/" + FileNameOf(intermediate); });
+    guard.step(314, [&] { destination = TidyPath(destination); });
+
+    RenameOutcome::Kind kind = RenameOutcome::Kind::NoText;
+    bool placed = guard.step(316, [&] {
+        if (!planned && !job.workingCopy)
+            throw StepFailure("There is no complete copy to place (the copy of the file failed)");
+        Placement where = planned ? Take(PlanPlacement(job.path, destination, *planned))
+                                  : Take(PlaceWorkingCopy(*job.workingCopy, destination));
+        if (planned)
+            planned->insert(where.path);
+        outcome.destination = where.path;
+        kind = where.alreadyThere ? RenameOutcome::Kind::AlreadyThere : RenameOutcome::Kind::Copied;
+    });
+    guard.step(318, [&] {
+        if (env.processEvents)
+            env.processEvents();
+        if (job.workingCopy)
+            job.workingCopy->remove();
+    });
+    return done(placed ? kind : RenameOutcome::Kind::Failed);
+}
+
+RenameOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
+                         const RenameEnvironment& env) {
+    PreparedRename job = PrepareRename(path, outputFolder, x, y, env, true);
+    return FinishRename(job, env);
+}
+
+} // namespace deckwright

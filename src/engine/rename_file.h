@@ -1,0 +1,58 @@
+// RenameFile: one queued file's text read, cleaned into a name, and its byte copy placed in the output folder.
+#pragma once
+
+#include "engine/error_report.h"
+#include "engine/file_copy.h"
+#include "engine/presentation.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace deckwright {
+
+// What RenameFile needs from its caller besides the file and the answers.
+struct RenameEnvironment {
+    ReportSink* sink = nullptr;
+    // Creates the presentation application (the built-in readers unless a test injects another).
+    PresentationAppFactory appFactory = BuiltInPresentationAppFactory();
+    // The current mode's display text, read when the mode tests are reached.
+    std::function<std::string()> modeText;
+    // Lets pending window events run (before each quiet delete); may be empty.
+    std::function<void()> processEvents;
+};
+
+// The first half of a rename: everything up to the selected text (steps 100 to 278).
+struct PreparedRename {
+    std::string path;
+    std::string outputFolder;
+    std::string extension;
+    std::string folderPart;
+    std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (planning, printing)
+    std::string selectedText;
+    int failures = 0;
+};
+
+// With makeCopy false the working copy is not made (a dry run or a text-only run writes nothing).
+PreparedRename PrepareRename(const std::string& path, const std::string& outputFolder, int x, int y,
+                             const RenameEnvironment& env, bool makeCopy = true);
+
+struct RenameOutcome {
+    enum class Kind { NoText, Copied, AlreadyThere, Failed } kind = Kind::NoText;
+    std::string selectedText;
+    std::string destination; // the path the copy got (or would get)
+    int failures = 0;
+};
+
+// The second half (steps 280 to 318): clean the text, build the destination, place the copy.
+// With `planned` set, nothing is written: the destination is planned against the disk and the set,
+// and the planned path is added to it.
+RenameOutcome FinishRename(PreparedRename& prepared, const RenameEnvironment& env,
+                           std::set<std::string>* planned = nullptr);
+
+// Both halves: the whole one-file rename.
+RenameOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
+                         const RenameEnvironment& env);
+
+} // namespace deckwright

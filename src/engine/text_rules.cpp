@@ -1,0 +1,204 @@
+// Word selection and name cleaning on UTF-8 text.
+#include "engine/text_rules.h"
+
+#include <cstdint>
+
+namespace deckwright {
+
+std::optional<RenameMode> RenameModeFromText(std::string_view text) {
+    for (std::size_t i = 0; i < kRenameModeTexts.size(); ++i)
+        if (text == kRenameModeTexts[i])
+            return static_cast<RenameMode>(i);
+    return std::nullopt;
+}
+
+const char* RenameModeText(RenameMode mode) { return kRenameModeTexts.at(static_cast<std::size_t>(mode)); }
+
+std::string TrimSpaces(std::string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+std::vector<std::string> SplitWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string trimmed = TrimSpaces(text);
+    if (trimmed.empty())
+        return words;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t space = trimmed.find(' ', start);
+        if (space == std::string::npos) {
+            words.emplace_back(trimmed.substr(start));
+            return words;
+        }
+        words.emplace_back(trimmed.substr(start, space - start));
+        start = space + 1;
+    }
+}
+
+std::string TakeFirstWords(std::string_view gathered, int x) {
+    std::vector<std::string> words = SplitWords(gathered);
+    // Compare in 64 bits: x - 1 must not overflow for the smallest x.
+    if (static_cast<std::int64_t>(x) - 1 > static_cast<std::int64_t>(words.size()) - 1)
+        x = static_cast<int>(words.size());
+    std::string out;
+    for (int j = 0; j < x; ++j) {
+        out += words[static_cast<std::size_t>(j)];
+        out += ' ';
+    }
+    return out;
+}
+
+std::string ReplaceAll(std::string_view text, char from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == from)
+            out += to;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string FlattenShapeText(std::string_view text) {
+    std::string out = ReplaceAll(text, '\r', "");
+    out = ReplaceAll(out, '\n', " ");
+    return ReplaceAll(out, '\t', " ");
+}
+
+const std::array<CleaningStep, 12> kCleaningSteps = {{
+    {282, '\r', ""},
+    {284, '\n', " "},
+    {286, '\t', " "},
+    {288, '*', ""},
+    {290, '|', ""},
+    {292, '\\', ""},
+    {294, '/', ""},
+    {296, ':', ""},
+    {298, '"', ""},
+    {300, '<', ""},
+    {302, '>', ""},
+    {304, '?', ""},
+}};
+
+namespace {
+
+// Unicode code points of Windows-1252 bytes 0x80..0x9F (0 where the byte is undefined).
+constexpr std::array<std::uint16_t, 32> kCp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+int ToCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    // The five bytes that Windows-1252 leaves undefined round-trip to the C1 controls of the same value.
+    if (cp == 0x81 || cp == 0x8D || cp == 0x8F || cp == 0x90 || cp == 0x9D)
+        return static_cast<int>(cp);
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i)
+        if (kCp1252High[i] != 0 && kCp1252High[i] == cp)
+            return static_cast<int>(0x80 + i);
+    return '?';
+}
+
+char32_t FromCp1252(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F)
+        return kCp1252High[b - 0x80];
+    return b;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[i]; an invalid sequence yields U+FFFD and consumes one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
+    auto b0 = static_cast<unsigned char>(text[i]);
+    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + static_cast<std::size_t>(len) > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (int k = 1; k < len; ++k) {
+        auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += static_cast<std::size_t>(len);
+    return cp;
+}
+
+bool KeepByte(int b) {
+    return (b >= 32 && b <= 125) || b == 136 || (b >= 145 && b <= 150);
+}
+
+} // namespace
+
+std::string FilterNameChars(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        int b = ToCp1252(DecodeUtf8(utf8, i));
+        if (KeepByte(b))
+            AppendUtf8(out, FromCp1252(static_cast<unsigned char>(b)));
+    }
+    return out;
+}
+
+std::string CleanSelectedText(std::string_view selected) {
+    std::string text(selected);
+    for (const auto& s : kCleaningSteps)
+        text = ReplaceAll(text, s.from, s.to);
+    return FilterNameChars(text);
+}
+
+bool IsStandInText(std::string_view text) {
+    static constexpr std::string_view kStandIns[] = {
+        "<header>",
+        "<footer>",
+        "<date/time>",
+        "<number>",
+        "Click to edit Master title style",
+        "Click to edit Master text styles",
+        "Click to edit Master subtitle style",
+        "Click to edit the title text format",
+        "Click to edit the outline text format",
+        "Click to edit Master notes styles",
+    };
+    std::string trimmed = TrimSpaces(text);
+    for (auto s : kStandIns)
+        if (trimmed == s)
+            return true;
+    return false;
+}
+
+} // namespace deckwright

@@ -1,0 +1,122 @@
+// deckwright-cli in process: options, output lines, summary and exit codes.
+#include "cli/cli.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace deckwright;
+using namespace deckwright::test;
+
+namespace {
+
+struct Run {
+    int code;
+    std::string out, err;
+};
+
+Run Cli(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int code = runCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out = dir.path() + "/out";
+        ::mkdir(out.c_str(), 0755);
+        PptxSpec a, b;
+        a.slides = {TextShape({"Quarterly Report 2021"}), TextShape({"Second"})};
+        a.masterTree = Placeholder("ftr", "Acme Corp");
+        b.slides = {TextShape({"Quarterly Report draft"})};
+        deckA = dir.file("Presentation1.pptx");
+        deckB = dir.file("final v2 (3).pptx");
+        WritePptx(deckA, a);
+        WritePptx(deckB, b);
+        empty = dir.file("blank.pptx");
+        WritePptx(empty, PptxSpec{{TextShape({})}, {}, "", "", false});
+        broken = dir.file("broken.pptx");
+        WriteFile(broken, "not a deck");
+    }
+    TempDir dir;
+    std::string out, deckA, deckB, empty, broken;
+};
+
+} // namespace
+
+TEST_F(CliTest, RenamesInQueueOrderAndResolvesCollisions) {
+    for (std::string jobs : {"1", "4"}) {
+        std::string folder = out + "/j" + jobs;
+        ::mkdir(folder.c_str(), 0755);
+        auto r = Cli({"--out", folder, "--words", "2", "--jobs", jobs, deckA, deckB, empty, deckA});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, deckA + " -> " + folder + "/Quarterly Report.pptx\n" + deckB + " -> " + folder +
+                             "/Quarterly Report (2).pptx\n" + empty + ": no text\n" + deckA + " -> " + folder +
+                             "/Quarterly Report.pptx\n");
+        EXPECT_EQ(r.err, "3 renamed, 1 without text, 0 failed\n");
+        EXPECT_EQ(ListFolder(folder), (std::vector<std::string>{"Quarterly Report (2).pptx", "Quarterly Report.pptx"}));
+    }
+}
+
+TEST_F(CliTest, DryRunPlansTheSameWithoutWriting) {
+    WriteFile(out + "/Quarterly.pptx", "someone else's");
+    auto r = Cli({"--out", out, "--dry-run", deckA, deckB});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, deckA + " -> " + out + "/Quarterly (2).pptx\n" + deckB + " -> " + out + "/Quarterly (3).pptx\n");
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
+}
+
+TEST_F(CliTest, PrintTextNeedsNoOutputFolder) {
+    auto one = Cli({"--print-text", "--mode", "footer", "--words", "5", deckA});
+    EXPECT_EQ(one.code, 0);
+    EXPECT_EQ(one.out, "Acme Corp\n");
+    auto several = Cli({"--print-text", "--mode", "Rename by x first word(s) on slide y", "--slide", "2", deckA, deckB});
+    EXPECT_EQ(several.out, deckA + ": Second\n" + deckB + ": \n");
+    EXPECT_EQ(several.err, "1 renamed, 1 without text, 0 failed\n");
+}
+
+TEST_F(CliTest, FailuresGoToStderrAndSetTheExitCode) {
+    auto r = Cli({"--out", out, broken, deckA});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, deckA + " -> " + out + "/Quarterly.pptx\n");
+    EXPECT_NE(r.err.find(broken + ": Not a presentation file (in Vellumsort2021/08/31.Powerpoint1.RenameFile at line "
+                                  "122)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("1 renamed, 0 without text, 1 failed\n"), std::string::npos);
+}
+
+TEST_F(CliTest, UsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{deckA}, "--out DIR is required"},
+        {{"--out", out + "/missing", deckA}, "Folder does not exist. Please select another folder.\n"},
+        {{"--out", out, "--mode", "middle", deckA}, "unknown mode \"middle\""},
+        {{"--out", out, "--mode", "slide", deckA}, "--mode slide needs --slide Y"},
+        {{"--out", out, "--words", "many", deckA}, "--words must be a whole number"},
+        {{"--out", out, "--words", "3000000000", deckA}, "--words must be a whole number"},
+        {{"--out", out, dir.path()}, "is a folder"},
+        {{"--out", out}, "PATH is required"},
+        {{"--out", out, "--bogus", deckA}, "--bogus"},
+    };
+    for (const auto& c : cases) {
+        auto r = Cli(c.args);
+        EXPECT_EQ(r.code, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_TRUE(ListFolder(out).empty());
+}
+
+TEST_F(CliTest, HelpExplainsUsage) {
+    auto r = Cli({"--help"});
+    EXPECT_EQ(r.code, 0);
+    for (const char* s : {"deckwright-cli [OPTIONS] PATH...", "--out", "--mode", "--words", "--slide", "--pause",
+                          "--dry-run", "--print-text", "--jobs", "Exit status"})
+        EXPECT_NE(r.out.find(s), std::string::npos) << s;
+}

@@ -1,0 +1,254 @@
+// The one-file rename end to end: text per mode, names, collisions, and the reports of failing steps.
+#include "engine/rename_file.h"
+#include "engine/text_rules.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace deckwright;
+using namespace deckwright::test;
+
+namespace {
+
+class RenameFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out = dir.path() + "/out";
+        ::mkdir(out.c_str(), 0755);
+        ::mkdir((dir.path() + "/in").c_str(), 0755);
+    }
+
+    std::string deck(const std::string& name, const PptxSpec& spec) {
+        std::string path = dir.path() + "/in/" + name;
+        WritePptx(path, spec);
+        return path;
+    }
+
+    RenameOutcome rename(const std::string& path, RenameMode mode, int x, int y = 0) {
+        RenameEnvironment env;
+        env.sink = &reports;
+        env.modeText = [mode] { return std::string(RenameModeText(mode)); };
+        return RenameFile(path, out, x, y, env);
+    }
+
+    std::vector<int> lines() const {
+        std::vector<int> l;
+        for (const auto& r : reports.reports())
+            l.push_back(r.line);
+        return l;
+    }
+
+    TempDir dir;
+    std::string out;
+    ReportList reports;
+};
+
+PptxSpec ThreeSlides() {
+    PptxSpec s;
+    s.slides = {TextShape({"Quarterly"}) + TextShape({"Report 2021"}), TextShape({"Sales", "Plan"}),
+                TextShape({"A"}) + TextShape({}) + TextShape({"B"})};
+    s.masterTree = Placeholder("hdr", "Board: Q3/Q4 review") + Placeholder("ftr", "Confidential\tFinal 2");
+    return s;
+}
+
+} // namespace
+
+TEST_F(RenameFileTest, EachModeNamesTheCopy) {
+    std::string path = deck("Presentation1.pptx", ThreeSlides());
+    struct Case {
+        RenameMode mode;
+        int x, y;
+        const char* name; // expected file name, or "" for no copy
+    } cases[] = {
+        {RenameMode::FirstSlide, 2, 0, "Quarterly Report.pptx"},
+        {RenameMode::Header, 9, 0, "Board Q3Q4 review.pptx"},
+        {RenameMode::Footer, 1, 0, "Confidential Final.pptx"}, // the tab stays inside the word, then becomes a space
+        {RenameMode::Slide2, 3, 0, "SalesPlan.pptx"},
+        {RenameMode::LastSlide, 2, 0, "A.pptx"},              // words A, empty, B: two of them trim to "A"
+        {RenameMode::SlideY, 1, 2, "SalesPlan (2).pptx"},      // different bytes? no: same source, see below
+    };
+    for (const auto& c : cases) {
+        reports = {};
+        auto r = rename(path, c.mode, c.x, c.y);
+        EXPECT_TRUE(reports.empty()) << RenameModeText(c.mode);
+        if (c.mode == RenameMode::SlideY) {
+            // The same source gave "SalesPlan.pptx" already: identical bytes end the search, nothing is written.
+            EXPECT_EQ(r.kind, RenameOutcome::Kind::AlreadyThere);
+            EXPECT_EQ(r.destination, out + "/SalesPlan.pptx");
+            continue;
+        }
+        EXPECT_EQ(r.kind, RenameOutcome::Kind::Copied) << c.name;
+        EXPECT_EQ(r.destination, out + "/" + c.name);
+        EXPECT_EQ(ReadFile(r.destination), ReadFile(path));
+    }
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"A.pptx", "Board Q3Q4 review.pptx", "Confidential Final.pptx",
+                                                         "Quarterly Report.pptx", "SalesPlan.pptx"}));
+}
+
+TEST_F(RenameFileTest, NothingSelectedMeansNoCopyAndNoLeftovers) {
+    PptxSpec one;
+    one.slides = {TextShape({"Only"})};
+    std::string path = deck("one.pptx", one);
+    struct Case {
+        RenameMode mode;
+        int x, y;
+    } cases[] = {
+        {RenameMode::FirstSlide, 0, 0}, {RenameMode::FirstSlide, -1, 0}, {RenameMode::Slide2, 1, 0},
+        {RenameMode::SlideY, 1, 5},     {RenameMode::Footer, 3, 0},
+    };
+    for (const auto& c : cases) {
+        auto r = rename(path, c.mode, c.x, c.y);
+        EXPECT_EQ(r.kind, RenameOutcome::Kind::NoText);
+    }
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(ListFolder(out).empty()); // no working copy stays behind either
+
+    // A mode text that is none of the six selects nothing, silently.
+    RenameEnvironment env;
+    env.sink = &reports;
+    env.modeText = [] { return std::string("Rename by magic"); };
+    EXPECT_EQ(RenameFile(path, out, 3, 0, env).kind, RenameOutcome::Kind::NoText);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(ListFolder(out).empty());
+}
+
+TEST_F(RenameFileTest, NeverReplacesAnExistingFile) {
+    PptxSpec a, b;
+    a.slides = {TextShape({"Budget"})};
+    b.slides = {TextShape({"Budget"}) + TextShape({"other bytes"})};
+    std::string first = deck("a.pptx", a), second = deck("b.pptx", b);
+    WriteFile(out + "/Budget.pptx", "the user's own file");
+
+    auto r1 = rename(first, RenameMode::FirstSlide, 1);
+    auto r2 = rename(second, RenameMode::FirstSlide, 1);
+    auto again = rename(first, RenameMode::FirstSlide, 1); // a re-run of the batch writes nothing new
+    EXPECT_EQ(r1.destination, out + "/Budget (2).pptx");
+    EXPECT_EQ(r2.destination, out + "/Budget (3).pptx");
+    EXPECT_EQ(again.kind, RenameOutcome::Kind::AlreadyThere);
+    EXPECT_EQ(again.destination, out + "/Budget (2).pptx");
+    EXPECT_EQ(ReadFile(out + "/Budget.pptx"), "the user's own file");
+    EXPECT_EQ(ReadFile(r2.destination), ReadFile(second));
+    EXPECT_EQ(ListFolder(out).size(), 3u);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(RenameFileTest, OutputFolderIsTheSourceFolder) {
+    PptxSpec s;
+    s.slides = {TextShape({"deck"})};
+    std::string path = deck("deck.pptx", s);
+    std::string before = ReadFile(path);
+    out = dir.path() + "/in/";
+    auto r = rename(path, RenameMode::FirstSlide, 1);
+    // The queued file holds the very bytes: it counts as done, and it is never written.
+    EXPECT_EQ(r.kind, RenameOutcome::Kind::AlreadyThere);
+    EXPECT_EQ(r.destination, dir.path() + "/in/deck.pptx");
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ListFolder(dir.path() + "/in"), (std::vector<std::string>{"deck.pptx"}));
+}
+
+TEST_F(RenameFileTest, NameKeepsExtensionCaseAndOddTexts) {
+    PptxSpec s;
+    s.slides = {TextShape({"???"})};
+    std::string path = deck("Deck.PPTX", s);
+    auto r = rename(path, RenameMode::FirstSlide, 1);
+    EXPECT_EQ(r.destination, out + "/.PPTX"); // only removed characters: the name is the dot and extension
+    PptxSpec t;
+    t.slides = {TextShape({"Caf\u00e9 Men\u00fc"})};
+    EXPECT_EQ(rename(deck("x.PpTx", t), RenameMode::FirstSlide, 2).destination, out + "/Caf Men.PpTx");
+}
+
+TEST_F(RenameFileTest, UnreadableFileReportsEachFailingStep) {
+    WriteFile(dir.path() + "/in/notes.pptx", "plain text");
+    auto r = rename(dir.path() + "/in/notes.pptx", RenameMode::FirstSlide, 1);
+    EXPECT_EQ(r.kind, RenameOutcome::Kind::Failed);
+    ASSERT_EQ(lines(), (std::vector<int>{122, 128, 272}));
+    EXPECT_EQ(reports.reports()[0].description, "Not a presentation file");
+    EXPECT_EQ(reports.reports()[0].location, location::kRenameFile);
+    EXPECT_EQ(reports.reports()[1].description, "The presentation is not open");
+    EXPECT_TRUE(ListFolder(out).empty());
+}
+
+TEST_F(RenameFileTest, MissingOutputFolderFailsTheCopySteps) {
+    PptxSpec s;
+    s.slides = {TextShape({"Title"})};
+    std::string path = deck("deck.pptx", s);
+    out = dir.path() + "/gone";
+    auto r = rename(path, RenameMode::FirstSlide, 1);
+    EXPECT_EQ(r.kind, RenameOutcome::Kind::Failed);
+    EXPECT_EQ(r.selectedText, "Title"); // the text is still read
+    EXPECT_EQ(lines(), (std::vector<int>{114, 116, 316}));
+}
+
+namespace {
+// A presentation whose reads fail where a test says, to check the step numbers of the loops.
+class ScriptedPresentation : public Presentation {
+public:
+    Result<int> slideCount() override { return 3; }
+    Result<int> shapeCount(int slide) override {
+        if (slide == 2)
+            return fail("count fails");
+        return 3;
+    }
+    Result<bool> hasTextFrame(int, int i) override {
+        if (i == 1)
+            return fail("frame fails");
+        return true;
+    }
+    Result<std::string> shapeText(int, int i) override {
+        if (i == 2)
+            return fail("text fails");
+        return std::string("Kept\rText");
+    }
+    Result<std::string> headerText() override { return fail("no header"); }
+    Result<std::string> footerText() override { return std::string("F"); }
+    void close() override {}
+};
+class ScriptedApp : public PresentationApp {
+public:
+    Result<std::unique_ptr<Presentation>> open(const std::string&) override {
+        return std::unique_ptr<Presentation>(new ScriptedPresentation);
+    }
+};
+} // namespace
+
+TEST_F(RenameFileTest, FailingReadsInsideLoopsAreReportedAndSkipped) {
+    PptxSpec s;
+    s.slides = {TextShape({"x"})};
+    std::string path = deck("deck.pptx", s);
+    struct Case {
+        RenameMode mode;
+        std::vector<int> lines;
+        const char* selected;
+    } cases[] = {
+        {RenameMode::FirstSlide, {130, 132}, "KeptText"},
+        {RenameMode::Slide2, {192}, ""},
+        {RenameMode::LastSlide, {220, 222}, "KeptText"},
+        {RenameMode::SlideY, {248, 250}, "KeptText"},
+        {RenameMode::Header, {154}, ""},
+    };
+    for (const auto& c : cases) {
+        reports = {};
+        RenameEnvironment env;
+        env.sink = &reports;
+        env.modeText = [&] { return std::string(RenameModeText(c.mode)); };
+        env.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> { return std::unique_ptr<PresentationApp>(new ScriptedApp); };
+        PreparedRename job = PrepareRename(path, out, 5, 3, env, false);
+        EXPECT_EQ(lines(), c.lines) << RenameModeText(c.mode);
+        EXPECT_EQ(job.selectedText, c.selected) << RenameModeText(c.mode);
+    }
+}
+
+TEST_F(RenameFileTest, ApplicationThatCannotBeCreated) {
+    PptxSpec s;
+    s.slides = {TextShape({"x"})};
+    RenameEnvironment env;
+    env.sink = &reports;
+    env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
+    env.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> { return fail("no reader"); };
+    auto r = RenameFile(deck("d.pptx", s), out, 1, 0, env);
+    EXPECT_EQ(r.kind, RenameOutcome::Kind::Failed);
+    EXPECT_EQ(lines(), (std::vector<int>{118, 120, 122, 128, 272, 274}));
+    EXPECT_TRUE(ListFolder(out).empty());
+}
