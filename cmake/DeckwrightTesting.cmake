@@ -1,8 +1,11 @@
-# deckwright_add_test(name SOURCES ... LIBS ... [GUI]): one GoogleTest executable registered with CTest.
+# deckwright_add_test(name SOURCES ... LIBS ... [GUI] [NO_MAIN]): one GoogleTest executable registered with CTest.
 function(deckwright_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+    if(NOT ARG_NO_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set(env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"

@@ -6,6 +6,7 @@
 #include "engine/paths.h"
 #include "engine/rename_file.h"
 #include "engine/text_rules.h"
+#include "queue/folder_walk.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,10 @@ Each file's byte copy lands in DIR as "NAME.EXT" (NAME cleaned from the text, EX
 extension); an existing file is never replaced: "NAME (2).EXT" and so on are tried in turn, and a
 file that already holds the same bytes counts as done. The given files are never changed.
 
+A folder PATH is searched with all folders below it, level by level (links to folders are not
+followed); its files whose extension matches --ext are queued, except names beginning with "~" and
+hidden (dot) files that are not read-only.
+
 Output: one line per file on stdout, "SOURCE -> DESTINATION" or "SOURCE: no text"; failures and a
 summary "N renamed, N without text, N failed" on stderr.
 Exit status: 0 nothing failed, 1 some file failed, 2 usage error.
@@ -54,6 +59,8 @@ struct Options {
     bool dryRun = false;
     bool printText = false;
     unsigned jobs = 0;
+    std::string ext = "ppt";
+    bool list = false;
     std::vector<std::string> paths;
 };
 
@@ -104,7 +111,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.add_option("--jobs", o.jobs, "Files read in parallel (default: the number of cores)")
         ->type_name("N")
         ->check(CLI::Range(1u, 256u));
-    app.add_option("PATH", o.paths, "Presentation files to rename")->required();
+    app.add_option("--ext", o.ext,
+                   "Extension of the files taken from a folder PATH (default ppt, which also finds .pptx and .pptm; "
+                   "* for every file)")
+        ->type_name("EXT");
+    app.add_flag("--list", o.list, "Print the files that would be queued, one per line; read and write nothing");
+    app.add_option("PATH", o.paths, "Presentation files, or folders whose whole tree is searched")->required();
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -140,7 +152,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     auto pause = ToInt16(o.pause);
     if (!pause)
         return Usage(err, "--pause must be a whole number of seconds, not \"" + o.pause + "\"");
-    if (!o.printText) {
+    if (!o.printText && !o.list) {
         if (o.out.empty())
             return Usage(err, "--out DIR is required (or use --print-text)");
         if (!FolderExists(o.out)) {
@@ -148,9 +160,29 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 2;
         }
     }
-    for (const auto& p : o.paths)
-        if (FolderExists(p))
-            return Usage(err, "\"" + p + "\" is a folder; give the presentation files themselves");
+    if (o.ext.empty())
+        return Usage(err, "--ext needs an extension (or * for every file)");
+
+    // Files are queued as given; a folder contributes its tree's files in walk order.
+    FileQueue queue;
+    bool walkFailed = false;
+    for (const auto& p : o.paths) {
+        if (!FolderExists(p)) {
+            queue.Add(p);
+            continue;
+        }
+        ReportList walkReports;
+        QueueFolderTree(p, o.ext, queue, walkReports);
+        StreamSink walkSink(err, p);
+        walkReports.replayTo(walkSink);
+        walkFailed = walkFailed || !walkReports.empty();
+    }
+    if (o.list) {
+        for (const auto& item : queue.Items())
+            out << item << '\n';
+        return walkFailed ? 1 : 0;
+    }
+    o.paths = queue.Items();
 
     unsigned jobs = o.jobs ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
     if (*pause > 0)
@@ -221,7 +253,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (interrupted)
         err << "Interrupted.\n";
     err << renamed << " renamed, " << noText << " without text, " << failed << " failed\n";
-    return failed > 0 || interrupted ? 1 : 0;
+    return failed > 0 || interrupted || walkFailed ? 1 : 0;
 }
 
 } // namespace deckwright

@@ -100,7 +100,7 @@ TEST_F(CliTest, UsageErrors) {
         {{"--out", out, "--mode", "slide", deckA}, "--mode slide needs --slide Y"},
         {{"--out", out, "--words", "many", deckA}, "--words must be a whole number"},
         {{"--out", out, "--words", "3000000000", deckA}, "--words must be a whole number"},
-        {{"--out", out, dir.path()}, "is a folder"},
+        {{"--out", out, "--ext", "", deckA}, "--ext needs an extension"},
         {{"--out", out}, "PATH is required"},
         {{"--out", out, "--bogus", deckA}, "--bogus"},
     };
@@ -111,6 +111,25 @@ TEST_F(CliTest, UsageErrors) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_TRUE(ListFolder(out).empty());
+}
+
+TEST_F(CliTest, FoldersAreWalkedWithTheExtension) {
+    std::string tree = dir.path() + "/tree";
+    ::mkdir(tree.c_str(), 0755);
+    ::mkdir((tree + "/sub").c_str(), 0755);
+    WriteFile(tree + "/sub/b.pptx", ReadFile(deckB));
+    WriteFile(tree + "/a.ppt", ReadFile(deckA)); // content decides the format, not the name
+    WriteFile(tree + "/~a.ppt", "lock file");
+    WriteFile(tree + "/notes.txt", "text");
+    auto listed = Cli({"--list", tree});
+    EXPECT_EQ(listed.code, 0);
+    EXPECT_EQ(listed.out, tree + "/a.ppt\n" + tree + "/sub/b.pptx\n");
+    auto all = Cli({"--list", "--ext", "*", tree, deckA});
+    EXPECT_EQ(all.out, tree + "/a.ppt\n" + tree + "/notes.txt\n" + tree + "/sub/b.pptx\n" + deckA + "\n");
+    auto renamed = Cli({"--out", out, "--words", "2", tree});
+    EXPECT_EQ(renamed.code, 0) << renamed.err;
+    EXPECT_EQ(renamed.out, tree + "/a.ppt -> " + out + "/Quarterly Report.ppt\n" + tree + "/sub/b.pptx -> " + out +
+                               "/Quarterly Report.pptx\n");
 }
 
 TEST_F(CliTest, HelpExplainsUsage) {

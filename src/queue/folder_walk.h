@@ -1,0 +1,68 @@
+// The level-by-level folder walk, one folder's matching files, and the file probes they use.
+#pragma once
+
+#include "engine/error_report.h"
+#include "queue/file_queue.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace deckwright {
+
+// Attribute values as the rules test them: read-only 1, hidden 2 (name begins with "."), folder 16,
+// archive 32 (regular file), reparse point 1024 (symbolic link). System 4 is never set here.
+namespace attr {
+inline constexpr int kReadOnly = 1;
+inline constexpr int kHidden = 2;
+inline constexpr int kSystem = 4;
+inline constexpr int kFolder = 16;
+inline constexpr int kArchive = 32;
+inline constexpr int kReparsePoint = 1024;
+} // namespace attr
+
+// Attribute value of a path (the link itself for a symbolic link); -1 when it cannot be read.
+int AttributeValue(const std::string& path);
+// True for a folder that is hidden, system and folder (22), with or without the reparse bit (1046).
+bool IsProtectedSystemFolder(int attributes);
+
+// Case-insensitive "*" and "?" matching; a trailing ".*" also matches names without a dot, and "*." plus
+// a three-letter extension also matches extensions that begin with those letters (as short names do).
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+// Listing order: by name ignoring case, ties broken by the exact bytes.
+bool ListingLess(const std::string& a, const std::string& b);
+
+// True when the name is not valid UTF-8 or holds a control character (below 32, 127 to 159) or "?".
+bool HasUnsafeCharacters(std::string_view name);
+// True when the path names a regular file (after following links) that can be opened for reading.
+bool IsExistingFile(const std::string& path);
+
+// A file of one folder as the listing found it.
+struct ListedFile {
+    std::string name;
+    int attributes = 0;
+};
+// Names of the openable files of one folder that match the pattern, in listing order. Hidden files are
+// included; folders are not. Each file is opened once, and its attributes come with it.
+std::vector<ListedFile> ListFolderFilesWithAttributes(const std::string& folder, std::string_view pattern);
+std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
+
+// Lets pending window events run; empty outside a window.
+using EventPump = std::function<void()>;
+
+// Appends every folder below the listed ones, level by level (each path ends with "/"). Folders that
+// cannot be listed because access is denied or they vanished are removed; links to folders are not entered.
+void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink,
+                           const EventPump& events = {});
+
+// Queues the qualifying files of a folder tree: names matching "*." + extension, not beginning with "~",
+// openable, attribute value not exactly 34. Returns the number queued.
+int QueueFolderTree(const std::string& folder, const std::string& extension, FileQueue& queue, ReportSink& sink,
+                    const EventPump& events = {});
+
+// A drop: files queued unchanged, folders walked with every file ("*.*"), in drop order.
+void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, ReportSink& sink,
+                       const EventPump& events = {});
+
+} // namespace deckwright
