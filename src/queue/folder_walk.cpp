@@ -1,4 +1,4 @@
-// Folder walk on POSIX directories: one listing per folder, sorted the way the rules expect.
+// Folder walk on POSIX directories: each folder read once, sorted the way the rules expect.
 #include "queue/folder_walk.h"
 
 #include "engine/paths.h"
@@ -9,8 +9,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace deckwright {
 
@@ -28,28 +30,29 @@ std::size_t CharCount(std::string_view s) {
     return n;
 }
 
-// Glob match on UTF-8 text; "?" takes one whole character.
+std::size_t CharLength(std::string_view t, std::size_t i) {
+    std::size_t n = 1;
+    while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+// Glob match on UTF-8 text, ignoring ASCII case; "?" takes one whole character.
 bool Glob(std::string_view p, std::string_view s) {
     std::size_t pi = 0, si = 0, starP = std::string_view::npos, starS = 0;
-    auto charLen = [](std::string_view t, std::size_t i) {
-        std::size_t n = 1;
-        while (i + n < t.size() && (static_cast<unsigned char>(t[i + n]) & 0xC0) == 0x80)
-            ++n;
-        return n;
-    };
     while (si < s.size()) {
         if (pi < p.size() && p[pi] == '*') {
             starP = pi++;
             starS = si;
         } else if (pi < p.size() && p[pi] == '?') {
             ++pi;
-            si += charLen(s, si);
+            si += CharLength(s, si);
         } else if (pi < p.size() && FoldCase(p[pi]) == FoldCase(s[si])) {
             ++pi;
             ++si;
         } else if (starP != std::string_view::npos) {
             pi = starP + 1;
-            si = starS += charLen(s, starS);
+            si = starS += CharLength(s, starS);
         } else {
             return false;
         }
@@ -62,6 +65,88 @@ bool Glob(std::string_view p, std::string_view s) {
 bool IsThreeLetterExtensionPattern(std::string_view p) {
     return p.size() == 5 && p[0] == '*' && p[1] == '.' &&
            std::none_of(p.begin() + 2, p.end(), [](char c) { return c == '*' || c == '?' || c == '.'; });
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+// A listing that failed: the errno of the failure.
+struct ListingError {
+    int error;
+};
+
+struct FolderEntry {
+    std::string name;
+    unsigned char type; // d_type, resolved with lstat where the file system does not say
+};
+
+// Every entry of one folder but "." and "..", in the order the file system returns them.
+std::vector<FolderEntry> ReadFolder(const std::string& folder, const EventPump& events) {
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
+    if (!dir)
+        throw ListingError{errno};
+    std::vector<FolderEntry> entries;
+    errno = 0;
+    while (dirent* e = ::readdir(dir.get())) {
+        if (events)
+            events();
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat st {};
+                if (::fstatat(::dirfd(dir.get()), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                    type = S_ISDIR(st.st_mode)   ? DT_DIR
+                           : S_ISLNK(st.st_mode) ? DT_LNK
+                           : S_ISREG(st.st_mode) ? DT_REG
+                                                 : DT_UNKNOWN;
+            }
+            entries.push_back({e->d_name, type});
+        }
+        errno = 0;
+    }
+    if (errno != 0)
+        throw ListingError{errno};
+    return entries;
+}
+
+// The non-folder entries of each listed folder, kept by the walk so that no folder is read twice.
+using WalkCache = std::unordered_map<std::string, std::vector<FolderEntry>>;
+
+// One entry checked as a listable file: it matches the pattern and is an openable regular file (links
+// followed). A plain file costs one access check; links and dot-files one stat more.
+std::optional<ListedFile> Qualify(int dfd, const FolderEntry& e, std::string_view pattern) {
+    if (e.type == DT_DIR || !WildcardMatch(pattern, e.name))
+        return std::nullopt;
+    if (e.type != DT_REG) {
+        struct stat target {};
+        if (::fstatat(dfd, e.name.c_str(), &target, 0) != 0 || !S_ISREG(target.st_mode))
+            return std::nullopt;
+    }
+    if (::faccessat(dfd, e.name.c_str(), R_OK, AT_EACCESS) != 0)
+        return std::nullopt;
+    ListedFile file{e.name, false};
+    if (e.name.front() == '.' && e.type == DT_REG) {
+        struct stat st {};
+        file.plainHidden = ::fstatat(dfd, e.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    }
+    return file;
+}
+
+std::vector<ListedFile> QualifyAll(const std::string& folder, const std::vector<FolderEntry>& entries,
+                                   std::string_view pattern) {
+    std::vector<ListedFile> out;
+    int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return out;
+    for (const FolderEntry& e : entries)
+        if (auto file = Qualify(dfd, e, pattern))
+            out.push_back(std::move(*file));
+    ::close(dfd);
+    std::sort(out.begin(), out.end(),
+              [](const ListedFile& a, const ListedFile& b) { return ListingLess(a.name, b.name); });
+    return out;
 }
 
 int AttributesFromStat(std::string_view name, const struct stat& st, bool isLink) {
@@ -79,41 +164,87 @@ int AttributesFromStat(std::string_view name, const struct stat& st, bool isLink
     return a;
 }
 
-struct DirCloser {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
+void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events,
+          WalkCache* cache) {
+    StepGuard guard(location::kGetSubDirectories, sink);
+    std::vector<std::string> found;
+    guard.step(104, [&] { found.clear(); });
 
-// A listing that failed: the errno of the failure.
-struct ListingError {
-    int error;
-};
-
-// Immediate subfolders of a folder (links to folders are not entered), in listing order.
-std::vector<std::string> SubfolderNames(const std::string& folder, const EventPump& events) {
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
-    if (!dir)
-        throw ListingError{errno};
-    std::vector<std::string> names;
-    errno = 0;
-    while (dirent* e = ::readdir(dir.get())) {
-        if (events)
-            events();
-        bool isDir = e->d_type == DT_DIR;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            isDir = ::fstatat(::dirfd(dir.get()), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    guard.step(106, [&] {
+        for (std::size_t i = 0; i < folders.size(); ++i) {
+            const std::string d = folders[i];
+            if (!FolderExists(d) || CharCount(d) >= kMaxPathChars)
+                continue;
+            if (events)
+                events();
+            // The system bit is never set here, so no folder is a protected system folder: all are listed.
+            try {
+                std::vector<FolderEntry> entries = ReadFolder(d, events);
+                std::vector<std::string> subfolders;
+                std::vector<FolderEntry> files;
+                for (FolderEntry& e : entries) {
+                    if (e.type == DT_DIR) // a link to a folder is DT_LNK: never entered
+                        subfolders.push_back(std::move(e.name));
+                    else if (cache)
+                        files.push_back(std::move(e));
+                }
+                std::sort(subfolders.begin(), subfolders.end(), ListingLess);
+                std::string base = d.back() == '/' ? d : d + "/";
+                for (const std::string& n : subfolders)
+                    if (CharCount(n) < kMaxPathChars && !HasUnsafeCharacters(n))
+                        found.push_back(base + n + "/");
+                if (cache)
+                    (*cache)[d] = std::move(files);
+            } catch (const ListingError& e) {
+                // A denied or vanished folder drops out; any other failure leaves it in the list.
+                if (e.error != EACCES && e.error != EPERM && e.error != ENOENT && e.error != ENOTDIR)
+                    continue;
+                auto it = std::find(folders.begin(), folders.end(), d);
+                if (it == folders.end())
+                    continue;
+                auto at = static_cast<std::size_t>(it - folders.begin());
+                folders.erase(it);
+                if (at <= i)
+                    --i; // go on with the entry that followed d
+            }
         }
-        if (isDir)
-            names.emplace_back(e->d_name);
-        errno = 0;
-    }
-    if (errno != 0)
-        throw ListingError{errno};
-    std::sort(names.begin(), names.end(), ListingLess);
-    return names;
+    });
+    if (recurse && !found.empty())
+        guard.step(150, [&] { Walk(found, true, sink, events, cache); });
+    guard.step(152, [&] {
+        for (const std::string& f : found) {
+            if (!FolderExists(f))
+                continue;
+            if (events)
+                events();
+            folders.push_back(f);
+        }
+    });
 }
 
-bool IsRootFolder(const std::string& path) { return path.find_first_not_of('/') == std::string::npos; }
+// "/" stays "/": doubling it would give "//", which path tidying keeps as a leading double separator.
+std::string WithTrailingSeparator(const std::string& folder) {
+    return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
+}
+
+// Queues the qualifying files of each walked folder, from the listings the walk kept.
+int QueueWalkedFiles(const std::vector<std::string>& folders, const WalkCache& cache, std::string_view pattern,
+                     FileQueue& queue) {
+    int added = 0;
+    for (const std::string& entry : folders) {
+        auto listed = cache.find(entry);
+        if (listed == cache.end())
+            continue; // never listed (a path too long): nothing of it is queued
+        std::string f = entry.substr(0, entry.size() - 1);
+        for (const ListedFile& file : QualifyAll(f.empty() ? "/" : f, listed->second, pattern)) {
+            if (file.name.front() == '~' || file.plainHidden)
+                continue;
+            queue.Add(TidyPath(f + "/" + file.name));
+            ++added;
+        }
+    }
+    return added;
+}
 
 } // namespace
 
@@ -139,15 +270,13 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
     if (Glob(pattern, name))
         return true;
     // "x.*" also matches "x": the dot and what follows are optional, as Windows matches.
-    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" && Glob(pattern.substr(0, pattern.size() - 2), name))
+    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+        Glob(pattern.substr(0, pattern.size() - 2), name))
         return true;
     if (IsThreeLetterExtensionPattern(pattern)) {
         auto dot = name.rfind('.');
-        if (dot != std::string_view::npos && dot + 1 < name.size()) {
-            std::string_view ext = name.substr(dot + 1);
-            if (ext.size() > 3 && Glob(pattern.substr(2), ext.substr(0, 3)))
-                return true;
-        }
+        if (dot != std::string_view::npos && name.size() - dot - 1 > 3)
+            return Glob(pattern.substr(2), name.substr(dot + 1, 3));
     }
     return false;
 }
@@ -199,35 +328,11 @@ bool IsExistingFile(const std::string& path) {
 }
 
 std::vector<ListedFile> ListFolderFilesWithAttributes(const std::string& folder, std::string_view pattern) {
-    std::vector<ListedFile> out;
-    std::string dirPath = folder.empty() ? "." : folder;
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(dirPath.c_str()));
-    if (!dir)
-        return out;
-    int dfd = ::dirfd(dir.get());
-    while (dirent* e = ::readdir(dir.get())) {
-        if (e->d_type == DT_DIR || !WildcardMatch(pattern, e->d_name))
-            continue;
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        // One open per matching name proves it is an openable regular file and gives its mode.
-        int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        ::close(fd);
-        if (!regular)
-            continue;
-        bool isLink = e->d_type == DT_LNK;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat own {};
-            isLink = ::fstatat(dfd, e->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
-        }
-        out.push_back({e->d_name, AttributesFromStat(e->d_name, st, isLink)});
+    try {
+        return QualifyAll(folder, ReadFolder(folder, {}), pattern);
+    } catch (const ListingError&) {
+        return {};
     }
-    std::sort(out.begin(), out.end(), [](const ListedFile& a, const ListedFile& b) { return ListingLess(a.name, b.name); });
-    return out;
 }
 
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern) {
@@ -237,105 +342,17 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_
     return names;
 }
 
-void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events) {
-    StepGuard guard(location::kGetSubDirectories, sink);
-    std::vector<std::string> found;
-    guard.step(100, [] {});
-    guard.step(102, [] {});
-    guard.step(104, [&] { found.clear(); });
-
-    bool listedOne = false; // from the first listed folder on, failures of a folder are handled silently
-    guard.step(106, [&] {
-        for (std::size_t i = 0; i < folders.size(); ++i) {
-            const std::string d = folders[i];
-            auto dropFolder = [&](int error) {
-                if (error != EACCES && error != EPERM && error != ENOENT && error != ENOTDIR)
-                    return;
-                auto it = std::find(folders.begin(), folders.end(), d);
-                if (it == folders.end())
-                    return;
-                std::size_t at = static_cast<std::size_t>(it - folders.begin());
-                folders.erase(it);
-                if (at <= i)
-                    --i; // go on with the entry that followed d
-            };
-            if (!FolderExists(d))
-                continue;
-            if (CharCount(d) >= kMaxPathChars)
-                continue;
-            int attributes = AttributeValue(d);
-            if (attributes < 0) {
-                int error = errno;
-                if (!listedOne)
-                    guard.fail(112, std::strerror(error));
-                else
-                    dropFolder(error);
-                continue;
-            }
-            if (events)
-                events();
-            if (!IsRootFolder(d) && IsProtectedSystemFolder(attributes))
-                continue;
-            listedOne = true;
-            try {
-                std::string base = d.back() == '/' ? d : d + "/";
-                for (const std::string& n : SubfolderNames(d, events)) {
-                    if (CharCount(n) >= kMaxPathChars || HasUnsafeCharacters(n) || n.find('?') != std::string::npos ||
-                        n == "." || n == "..")
-                        continue;
-                    found.push_back(base + n + "/");
-                }
-            } catch (const ListingError& e) {
-                dropFolder(e.error);
-            }
-        }
-    });
-    if (recurse && !found.empty())
-        guard.step(150, [&] { GetSubDirectories2016(found, true, sink, events); });
-    guard.step(152, [&] {
-        for (const std::string& f : found) {
-            if (!FolderExists(f))
-                continue;
-            if (events)
-                events();
-            int attributes = AttributeValue(f);
-            if (IsRootFolder(f) || !IsProtectedSystemFolder(attributes))
-                folders.push_back(f);
-        }
-    });
+void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink,
+                           const EventPump& events) {
+    Walk(folders, recurse, sink, events, nullptr);
 }
-
-namespace {
-
-// "/" stays "/": doubling it would give "//", which path tidying keeps as a leading double separator.
-std::string WithTrailingSeparator(const std::string& folder) {
-    return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
-}
-
-// Queues the qualifying files of each walked folder.
-int QueueWalkedFiles(const std::vector<std::string>& folders, std::string_view pattern, FileQueue& queue) {
-    int added = 0;
-    for (const std::string& entry : folders) {
-        std::string f = entry.substr(0, entry.size() - 1);
-        for (const ListedFile& file : ListFolderFilesWithAttributes(f, pattern)) {
-            if (!file.name.empty() && file.name.front() == '~')
-                continue;
-            if (file.attributes == attr::kHidden + attr::kArchive)
-                continue;
-            queue.Add(TidyPath(f + "/" + file.name));
-            ++added;
-        }
-    }
-    return added;
-}
-
-} // namespace
 
 int QueueFolderTree(const std::string& folder, const std::string& extension, FileQueue& queue, ReportSink& sink,
                     const EventPump& events) {
     std::vector<std::string> folders{WithTrailingSeparator(folder)};
-    GetSubDirectories2016(folders, true, sink, events);
-    return QueueWalkedFiles(folders, "*." + extension, queue);
+    WalkCache cache;
+    Walk(folders, true, sink, events, &cache);
+    return QueueWalkedFiles(folders, cache, "*." + extension, queue);
 }
 
 void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, ReportSink& sink,
@@ -344,8 +361,9 @@ void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, 
         int attributes = AttributeValue(p);
         if (attributes >= 0 && (attributes & attr::kFolder) && FolderExists(p)) {
             std::vector<std::string> folders{WithTrailingSeparator(p)};
-            GetSubDirectories2016(folders, true, sink, events);
-            QueueWalkedFiles(folders, "*.*", queue);
+            WalkCache cache;
+            Walk(folders, true, sink, events, &cache);
+            QueueWalkedFiles(folders, cache, "*.*", queue);
         } else {
             queue.Add(p);
         }

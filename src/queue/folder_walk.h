@@ -41,10 +41,10 @@ bool IsExistingFile(const std::string& path);
 // A file of one folder as the listing found it.
 struct ListedFile {
     std::string name;
-    int attributes = 0;
+    bool plainHidden = false; // attribute value exactly 34: a writable dot-file that is not a link
 };
 // Names of the openable files of one folder that match the pattern, in listing order. Hidden files are
-// included; folders are not. Each file is opened once, and its attributes come with it.
+// included; folders are not.
 std::vector<ListedFile> ListFolderFilesWithAttributes(const std::string& folder, std::string_view pattern);
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
 

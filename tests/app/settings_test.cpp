@@ -3,23 +3,24 @@
 #include "support/fixtures.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 
 using namespace deckwright;
 using namespace deckwright::test;
 
 namespace {
+// Qt reads the configuration folder once per process, so main() points it at this folder before anything.
+TempDir* g_config = nullptr;
+
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-        QStandardPaths::setTestModeEnabled(false);
-    }
-    TempDir dir;
+    void SetUp() override { std::filesystem::remove(g_config->path() + "/Tarnwick.ini"); }
+    const TempDir& dir = *g_config;
 };
 } // namespace
 
@@ -74,6 +75,9 @@ TEST_F(SettingsTest, RefusedWriteThrows) {
 }
 
 int main(int argc, char** argv) {
+    TempDir config;
+    g_config = &config;
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
