@@ -16,6 +16,9 @@ build: deps $(BUILD_DIR)/build.ninja
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 -j2
 
+run: build
+	ASAN_OPTIONS=detect_leaks=0 $(BUILD_DIR)/src/app/deckwright
+
 bench: deps
 	bench/run.sh
 

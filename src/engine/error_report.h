@@ -67,6 +67,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Thrown when the program is closing: it is not a failure, so no guard reports it; it unwinds to the
+// event handler that started the work.
+struct Cancelled {};
+
 // Runs the numbered steps of one guarded procedure: a step that fails is reported with the
 // procedure's location and the step's number, and the procedure goes on with its next step.
 class StepGuard {
@@ -75,10 +79,12 @@ public:
 
     // Runs one step (or a loop-setting step together with its whole loop). Returns false when it failed.
     template <class F>
-    bool step(int number, F&& body) noexcept {
+    bool step(int number, F&& body) {
         try {
             body();
             return true;
+        } catch (const Cancelled&) {
+            throw;
         } catch (const std::exception& e) {
             fail(number, e.what());
         } catch (...) {

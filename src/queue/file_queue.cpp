@@ -5,7 +5,13 @@
 
 namespace deckwright {
 
-void FileQueue::Add(const std::string& path) { m_entries.push_back({m_nextId++, path}); }
+void FileQueue::Add(const std::string& path) {
+    if (m_listener)
+        m_listener->aboutToInsert(Count() + 1);
+    m_entries.push_back({m_nextId++, path});
+    if (m_listener)
+        m_listener->inserted();
+}
 
 const std::string& FileQueue::Item(int position) const {
     if (position < 1 || position > Count())
@@ -16,6 +22,8 @@ const std::string& FileQueue::Item(int position) const {
 void FileQueue::SetItem(int position, const std::string& path) {
     (void)Item(position);
     m_entries[static_cast<std::size_t>(position - 1)].path = path;
+    if (m_listener)
+        m_listener->changed(position);
 }
 
 bool FileQueue::Contains(const std::string& path) const {
@@ -27,10 +35,20 @@ bool FileQueue::Contains(const std::string& path) const {
 
 void FileQueue::Remove(int position) {
     (void)Item(position);
+    if (m_listener)
+        m_listener->aboutToRemove(position);
     m_entries.erase(m_entries.begin() + (position - 1));
+    if (m_listener)
+        m_listener->removed();
 }
 
-void FileQueue::Clear() { m_entries.clear(); }
+void FileQueue::Clear() {
+    if (m_listener)
+        m_listener->aboutToClear();
+    m_entries.clear();
+    if (m_listener)
+        m_listener->cleared();
+}
 
 FileQueue::EntryId FileQueue::IdAt(int position) const {
     (void)Item(position);

@@ -14,6 +14,20 @@ public:
     using EntryId = std::uint64_t;
     static constexpr EntryId kNoEntry = 0;
 
+    // Told about every change, before and after, so a view (a Qt model) can follow the queue.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void aboutToInsert(int position) = 0;
+        virtual void inserted() = 0;
+        virtual void aboutToRemove(int position) = 0;
+        virtual void removed() = 0;
+        virtual void aboutToClear() = 0;
+        virtual void cleared() = 0;
+        virtual void changed(int position) = 0;
+    };
+    void setListener(Listener* listener) { m_listener = listener; }
+
     void Add(const std::string& path);
     int Count() const { return static_cast<int>(m_entries.size()); }
     // Path at a 1-based position; throws std::out_of_range outside 1..Count().
@@ -36,6 +50,7 @@ private:
     };
     std::vector<Entry> m_entries;
     EntryId m_nextId = 1;
+    Listener* m_listener = nullptr;
 };
 
 // What a pointer move during a reorder did.

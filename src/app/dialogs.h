@@ -1,0 +1,31 @@
+// Every dialog the window opens goes through this interface, so tests can answer them and read what was asked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace deckwright {
+
+class Dialogs {
+public:
+    enum class Icon { None, Warning };
+    enum class Answer { Yes, No };
+
+    virtual ~Dialogs() = default;
+    // A modal box with one OK button.
+    virtual void message(const std::string& title, const std::string& text, Icon icon) = 0;
+    // A modal Yes/No question without an icon.
+    virtual Answer question(const std::string& title, const std::string& text) = 0;
+    // An input box; cancel gives the empty text.
+    virtual std::string input(const std::string& prompt, const std::string& title, const std::string& preset) = 0;
+    // The file-open dialog with multiple selection; filters are "Description (patterns)" texts, the first in
+    // force. Returns the chosen full paths in the dialog's order; cancel gives none.
+    virtual std::vector<std::string> openFiles(const std::string& title, const std::vector<std::string>& filters) = 0;
+    // The folder picker opened at the initial folder; returns the chosen folder or the empty text.
+    virtual std::string pickFolder(const std::string& title, const std::string& initialFolder) = 0;
+    // Asks the desktop to open a folder in its file manager, or an address in the browser.
+    virtual void openFolder(const std::string& path) = 0;
+    virtual void openUrl(const std::string& address) = 0;
+};
+
+} // namespace deckwright

@@ -1,0 +1,164 @@
+// Form1: the main window, its start-up, pointer rules and the handlers of its buttons and list.
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/queue_model.h"
+#include "engine/error_report.h"
+#include "engine/presentation.h"
+#include "engine/settings_store.h"
+
+#include <QCursor>
+#include <QTreeView>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace deckwright {
+
+// What the window needs from outside; tests replace any of it.
+struct WindowEnvironment {
+    Dialogs* dialogs = nullptr;
+    SettingsStore* settings = nullptr;
+    std::string programFolder;
+    PresentationAppFactory appFactory = BuiltInPresentationAppFactory();
+    // A number 0 <= r < 1 for the home-page draw.
+    std::function<double()> random;
+    // The maker's home page; empty means it is never opened.
+    std::string homePage;
+    // True while a presentation program runs for this user.
+    std::function<bool()> presentationAppRunning;
+    // Seconds since midnight, with fraction (the pause's clock).
+    std::function<double()> secondsSinceMidnight;
+    // The desktop folder followed by "/"; throws when it cannot be found.
+    std::function<std::string()> desktopFolder;
+};
+
+// The environment of a real start: Qt dialogs, the QSettings store, the real clock and probes.
+WindowEnvironment DefaultWindowEnvironment(Dialogs& dialogs, SettingsStore& settings);
+
+// The product title shortened at blanks to at most 40 characters.
+std::string ShortenedTitle(const std::string& title);
+// $XDG_DESKTOP_DIR as the user-dirs settings give it, else $HOME/Desktop; ends with "/".
+std::string GetDesktopFolder();
+// True when LibreOffice (soffice.bin) or PowerPoint under Wine runs for this user.
+bool IsPresentationAppRunning();
+
+class MainWindow;
+
+// ListView1: the queue's list with the drop, reorder, double-click and Delete handling.
+class QueueView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit QueueView(MainWindow& window);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    MainWindow& m_window;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Pointer { Arrow, Hand, Wait };
+
+    explicit MainWindow(WindowEnvironment env);
+    ~MainWindow() override;
+
+    // The start-up sequence; false when the program must end without showing the window.
+    bool formLoad();
+
+    // Button handlers (also called by tests).
+    void pushButton1Click(); // Add PowerPoint File(s)
+    void pushButton2Click(); // Start Renaming
+    void pushButton3Click(); // Clear List
+    void pushButton4Click(); // Load Sample/Example Files
+    void pushButton5Click(); // Add All File(s) In Folder
+    void pushButton6Click(); // output-folder browse
+    // ListView1_OLEDragDrop: the dropped paths in drop order.
+    void dropPaths(const std::vector<std::string>& paths);
+    // Removes the selected entry (double-click, Delete) unless busy.
+    void removeSelectedEntry();
+
+    FileQueue& queue() { return m_model->queue(); }
+    QueueController& queueController() { return m_controller; }
+    bool isBusy() const { return m_pointer == Pointer::Wait; }
+    Pointer pointer() const { return m_pointer; }
+    void setPointer(Pointer pointer);
+    const std::string& appTitle() const { return m_appTitle; }
+    std::string progressText() const { return m_progressText; }
+    int progressValue() const;
+    bool runInProgress() const { return m_runInProgress; }
+    bool hasHandCursor() const { return m_handCursor.has_value(); }
+    bool hasDragCursor() const { return m_dragCursor.has_value(); }
+    std::optional<QCursor> dragCursor() const { return m_dragCursor; }
+    bool skinApplied() const { return m_skinApplied; }
+    // 1-based row of the list's selected entry, 0 when none.
+    int selectedPosition() const;
+    void selectPosition(int position);
+
+    static constexpr const char* kProductTitle = "Deckwright";
+
+signals:
+    // The progress bar changed: its value and its line of text.
+    void progressChanged(int value, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class QueueView;
+    void buildControls();
+    void applySkin();
+    void openHomePageSometimes();
+    void setProgress(int value, const std::string& text);
+    void pumpEvents();
+    void pauseSeconds(int seconds);
+    bool warnIfPresentationAppOpen();
+    std::string askNumber(const std::string& prompt, const std::string& title, StepGuard& guard, int first);
+    // Runs a handler body; the program closing unwinds it, and nothing escapes into Qt.
+    void handle(const std::function<void()>& body);
+
+    WindowEnvironment m_env;
+    std::unique_ptr<ReportSink> m_reportBox;
+    QueueModel* m_model;
+    QueueController m_controller;
+    QueueView* m_list = nullptr;
+    QGroupBox* m_frame1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    QGroupBox* m_frame3 = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_buttons[6] = {};
+    std::optional<QCursor> m_handCursor;
+    std::optional<QCursor> m_dragCursor;
+    Pointer m_pointer = Pointer::Arrow;
+    std::string m_appTitle;
+    std::string m_progressText;
+    bool m_runInProgress = false;
+    bool m_skinApplied = false;
+    bool m_closing = false;
+    int m_handlerDepth = 0;
+};
+
+} // namespace deckwright

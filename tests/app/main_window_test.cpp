@@ -1,0 +1,276 @@
+// Form1's start-up, options, folder picker, samples button, pointer and skin rules, and its error box.
+#include "app/main_window.h"
+#include "app/settings_qt.h"
+#include "engine/text_rules.h"
+#include "samples/sample_list.h"
+#include "scripted_dialogs.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace deckwright;
+using namespace deckwright::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kResources = DECKWRIGHT_RESOURCES;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove(std::string(std::getenv("XDG_CONFIG_HOME")) + "/Tarnwick.ini");
+        fs::create_directories(program.path() + "/Samples");
+        for (const char* n : {"one.pptx", "two.ppt"})
+            WriteFile(program.path() + "/Samples/" + n, "x");
+    }
+    WindowEnvironment env(SettingsStore& store) {
+        WindowEnvironment e;
+        e.dialogs = &dialogs;
+        e.settings = &store;
+        e.programFolder = program.path();
+        e.random = [] { return 0.5; };
+        e.presentationAppRunning = [] { return false; };
+        e.desktopFolder = [] { return std::string("/home/tester/Desktop/"); };
+        return e;
+    }
+    template <class T>
+    static T* child(QWidget& w, const char* name) {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    TempDir program;
+    ScriptedDialogs dialogs;
+    QSettingsStore store;
+};
+
+} // namespace
+
+TEST_F(WindowTest, LayoutFollowsTheControlTable) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    EXPECT_EQ(w.size(), QSize(536, 499));
+    EXPECT_EQ(w.windowTitle(), "Deckwright");
+    struct Control {
+        const char* name;
+        QRect where;
+    } controls[] = {
+        {"ListView1", {8, 8, 520, 169}},    {"Frame1", {8, 248, 520, 55}},       {"Combo1", {9, 21, 492, 23}},
+        {"ProgressBar1", {8, 465, 520, 27}}, {"PushButton1", {8, 183, 256, 27}},   {"PushButton5", {272, 183, 256, 27}},
+        {"PushButton2", {8, 430, 520, 27}}, {"PushButton3", {8, 217, 256, 27}},   {"PushButton4", {272, 217, 256, 27}},
+        {"Frame2", {8, 308, 520, 54}},      {"Text1", {16, 20, 442, 23}},        {"PushButton6", {464, 20, 40, 23}},
+        {"Frame3", {8, 366, 520, 55}},      {"Text2", {16, 20, 489, 23}},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(child<QWidget>(w, c.name)->geometry(), c.where) << c.name;
+    auto* list = child<QTreeView>(w, "ListView1");
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "PowerPoint File(s)");
+    EXPECT_EQ(list->columnWidth(0), 466);
+    EXPECT_TRUE(list->toolTip().startsWith("Drag and drop files here. Double-click item to remove it."));
+    EXPECT_EQ(child<QPushButton>(w, "PushButton4")->text(), "Load Sample/Example Files");
+    EXPECT_EQ(child<QGroupBox>(w, "Frame2")->title(), "Save Results To This Folder");
+    EXPECT_EQ(child<QPushButton>(w, "PushButton2")->font().pointSizeF(), 11.25);
+    EXPECT_TRUE(w.font().bold());
+    EXPECT_EQ(w.progressText(), "Progress Bar");
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w.appTitle(), "Deckwright");
+}
+
+TEST_F(WindowTest, FirstStartFillsDefaultsAndStoresThem) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    auto* combo = child<QComboBox>(w, "Combo1");
+    ASSERT_EQ(combo->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(combo->itemText(i).toStdString(), kRenameModeTexts[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(combo->currentText(), "Rename by x first word(s)");
+    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "/home/tester/Desktop/");
+    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "2");
+    EXPECT_EQ(store.GetSetting("Text1", "?"), "/home/tester/Desktop/");
+    EXPECT_EQ(store.GetSetting("Text2", "?"), "2");
+    EXPECT_EQ(store.GetSetting("Combo1", "absent"), "absent"); // written only when the user picks
+    std::string s = program.path() + "/Samples/";
+    EXPECT_EQ(UnscrambleText(TextToCodes(store.GetSetting("Snapshot", "")), kScrambleKey), s + "one.pptx|" + s + "two.ppt");
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(WindowTest, LaterStartsRestoreStoredValuesIncludingEmptyTexts) {
+    store.SaveSetting("Combo1", "Rename by x first word(s) on slide 2");
+    store.SaveSetting("Text1", "");
+    store.SaveSetting("Text2", "");
+    store.SaveSetting("Snapshot", "kept");
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    EXPECT_EQ(child<QComboBox>(w, "Combo1")->currentIndex(), 3);
+    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "");
+    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
+    EXPECT_EQ(store.GetSetting("Snapshot", ""), "kept"); // built only while empty
+
+    // Every change of the boxes is stored at once; a pick of the mode list too.
+    child<QLineEdit>(w, "Text2")->setText("1");
+    child<QLineEdit>(w, "Text2")->setText("15");
+    EXPECT_EQ(store.GetSetting("Text2", "?"), "15");
+    auto* combo = child<QComboBox>(w, "Combo1");
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(store.GetSetting("Combo1", "?"), "Rename by x first word(s) in footer");
+
+    store.SaveSetting("Combo1", "Rename by magic");
+    MainWindow unknown(env(store));
+    ASSERT_TRUE(unknown.formLoad());
+    EXPECT_EQ(child<QComboBox>(unknown, "Combo1")->currentIndex(), -1);
+}
+
+TEST_F(WindowTest, FailingStepIsReportedAndStartUpGoesOn) {
+    auto e = env(store);
+    e.desktopFolder = []() -> std::string { throw StepFailure("The desktop folder cannot be determined"); };
+    store.SaveSetting("Text1", "/stored/");
+    MainWindow w(e);
+    ASSERT_TRUE(w.formLoad());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Application Error");
+    EXPECT_EQ(dialogs.asked[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(dialogs.asked[0].text,
+              ErrorReport({"The desktop folder cannot be determined", location::kFormLoad, 148}).messageText());
+    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), ""); // stays empty even with a stored folder
+    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "2");
+}
+
+TEST_F(WindowTest, NoReaderEndsTheProgramBeforeTheWindowShows) {
+    auto e = env(store);
+    e.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> { return fail("cannot create"); };
+    MainWindow w(e);
+    EXPECT_FALSE(w.formLoad());
+    EXPECT_EQ(dialogs.texts("message"),
+              (std::vector<std::string>{"PowerPoint is not installed on this computer. You need to have it installed "
+                                        "to use this software without error."}));
+    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "");
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(WindowTest, OutputFolderPickerRemembersItsOwnFolder) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    auto* text1 = child<QLineEdit>(w, "Text1");
+    dialogs.folders = {"", "/data/decks", "/"};
+    w.pushButton6Click(); // cancel
+    EXPECT_EQ(text1->text(), "/home/tester/Desktop/");
+    EXPECT_EQ(store.GetSetting("LastFolderDot", "absent"), "absent");
+    w.pushButton6Click();
+    EXPECT_EQ(text1->text(), "/data/decks/");
+    EXPECT_EQ(store.GetSetting("LastFolderDot", ""), "/data/decks");
+    EXPECT_EQ(store.GetSetting("Text1", ""), "/data/decks/");
+    w.pushButton6Click();
+    EXPECT_EQ(dialogs.lastInitialFolder, "/data/decks");
+    EXPECT_EQ(text1->text(), "/"); // a root keeps its single separator
+    // The folder add opens at its own memory, not at this one.
+    dialogs.inputs = {"ppt"};
+    dialogs.folders = {""};
+    w.pushButton5Click();
+    EXPECT_EQ(dialogs.lastInitialFolder, "");
+    for (const auto& a : dialogs.asked)
+        if (a.kind == "folder")
+            EXPECT_EQ(a.title, "Please select folder:");
+}
+
+TEST_F(WindowTest, SamplesButtonQueuesOnceAndAlwaysAsks) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+    w.pushButton4Click();
+    std::string s = program.path() + "/Samples/";
+    EXPECT_EQ(w.queue().Items(), (std::vector<std::string>{s + "one.pptx", s + "two.ppt"}));
+    w.pushButton4Click();
+    EXPECT_EQ(w.queue().Count(), 2);
+    std::string question = "Would you like this software to open the folder where these sample files are stored (so "
+                           "that you can view them before working with them)?";
+    EXPECT_EQ(dialogs.texts("question"), (std::vector<std::string>{question, question}));
+    EXPECT_EQ(dialogs.texts("openFolder"), (std::vector<std::string>{s}));
+}
+
+TEST_F(WindowTest, BrokenSampleListIsReportedWithoutTheQuestion) {
+    store.SaveSetting("Snapshot", std::string(40000, 'a'));
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    w.pushButton4Click();
+    ASSERT_EQ(dialogs.reports().size(), 1u);
+    EXPECT_EQ(dialogs.reports()[0].rfind("Overflow\r\nin Vellumsort2021/08/31.Form1.PushButton4_Click at line 100", 0), 0u);
+    EXPECT_TRUE(dialogs.texts("question").empty());
+}
+
+TEST_F(WindowTest, HandSkinAndBusyPointerRules) {
+    struct Case {
+        bool hand, skin;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        TempDir folder;
+        if (c.hand)
+            fs::copy_file(kResources + "/HAND-M.CUR", folder.path() + "/HAND-M.CUR");
+        if (c.skin) {
+            fs::create_directories(folder.path() + "/x");
+            WriteFile(folder.path() + "/x/o.cjs", "QPushButton { color: #123456; }");
+        }
+        auto e = env(store);
+        e.programFolder = folder.path();
+        MainWindow w(e);
+        ASSERT_TRUE(w.formLoad());
+        EXPECT_EQ(w.hasHandCursor(), c.hand);
+        EXPECT_EQ(w.skinApplied(), c.skin);
+        QColor expected = c.skin ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
+        EXPECT_EQ(w.palette().color(QPalette::Window), expected);
+        EXPECT_EQ(child<QGroupBox>(w, "Frame2")->palette().color(QPalette::Window), expected);
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(child<QPushButton>(w, "PushButton3"), &enter);
+        EXPECT_EQ(w.pointer(), MainWindow::Pointer::Hand);
+        EXPECT_EQ(w.cursor().shape(), c.hand ? Qt::BitmapCursor : Qt::ArrowCursor);
+        QApplication::sendEvent(child<QGroupBox>(w, "Frame1"), &enter);
+        EXPECT_EQ(w.pointer(), MainWindow::Pointer::Arrow);
+        w.setPointer(MainWindow::Pointer::Wait);
+        QApplication::sendEvent(child<QPushButton>(w, "PushButton3"), &enter);
+        QApplication::sendEvent(&w, &enter);
+        EXPECT_EQ(w.pointer(), MainWindow::Pointer::Wait);
+        EXPECT_TRUE(w.isBusy());
+    }
+}
+
+TEST_F(WindowTest, HomePageOpensOnlyOnTheLuckyDrawAndOnlyWithAnAddress) {
+    struct Case {
+        double draw;
+        std::string address;
+        bool opened;
+    } cases[] = {{0.06, "https://example.org/", true},
+                 {0.0699, "https://example.org/", true},
+                 {0.07, "https://example.org/", false},
+                 {0.05, "https://example.org/", false},
+                 {0.06, "", false}};
+    for (const auto& c : cases) {
+        ScriptedDialogs local;
+        auto e = env(store);
+        e.dialogs = &local;
+        e.random = [&] { return c.draw; };
+        e.homePage = c.address;
+        MainWindow w(e);
+        ASSERT_TRUE(w.formLoad());
+        EXPECT_EQ(local.texts("openUrl").size(), c.opened ? 1u : 0u) << c.draw;
+    }
+}
+
+TEST(Titles, ShortenedAtBlanksToFortyCharacters) {
+    EXPECT_EQ(ShortenedTitle("Deckwright"), "Deckwright");
+    EXPECT_EQ(ShortenedTitle("Deckwright the renamer of many presentation files at once"),
+              "Deckwright the renamer of many");
+    EXPECT_EQ(ShortenedTitle(std::string(45, 'x')), std::string(45, 'x'));
+}

@@ -1,0 +1,326 @@
+// The window's queue handling and the rename run: adding, dropping, reordering, pruning, and Start Renaming.
+#include "app/main_window.h"
+#include "engine/file_copy.h"
+#include "engine/text_rules.h"
+#include "scripted_dialogs.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace deckwright;
+using namespace deckwright::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out = dir.path() + "/out";
+        in = dir.path() + "/in";
+        fs::create_directories(out);
+        fs::create_directories(in);
+        WindowEnvironment e;
+        e.dialogs = &dialogs;
+        e.settings = &store;
+        e.programFolder = dir.path();
+        e.random = [] { return 0.5; };
+        e.presentationAppRunning = [this] { return appRunning; };
+        e.secondsSinceMidnight = [this] { return clock(); };
+        e.desktopFolder = [this] { return out + "/"; };
+        window = std::make_unique<MainWindow>(e);
+        store.SaveSetting("Snapshot", "none");
+        store.SaveSetting("Text2", "0");
+        ASSERT_TRUE(window->formLoad());
+        QObject::connect(window.get(), &MainWindow::progressChanged,
+                         [this](int value, const QString& text) { progress.emplace_back(value, text.toStdString()); });
+    }
+    std::string deck(const std::string& name, const std::string& title) {
+        PptxSpec s;
+        s.slides = {TextShape({title}), TextShape({"Slide two " + title})};
+        WritePptx(in + "/" + name, s);
+        return in + "/" + name;
+    }
+    void setMode(RenameMode mode) { window->findChild<QComboBox*>("Combo1")->setCurrentIndex(static_cast<int>(mode)); }
+    void setText(const char* box, const std::string& text) {
+        window->findChild<QLineEdit*>(box)->setText(QString::fromStdString(text));
+    }
+
+    TempDir dir;
+    std::string out, in;
+    ScriptedDialogs dialogs;
+    MemorySettingsStore store;
+    bool appRunning = false;
+    std::function<double()> clock = [] { return 100.0; };
+    std::unique_ptr<MainWindow> window;
+    std::vector<std::pair<int, std::string>> progress;
+};
+
+} // namespace
+
+TEST_F(RunTest, ChecksBeforeTheRun) {
+    window->pushButton2Click();
+    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"No files added."}));
+    window->queue().Add(deck("a.pptx", "Alpha"));
+    for (std::string folder : {std::string(""), out + "/missing", in + "/a.pptx"}) {
+        dialogs.asked.clear();
+        setText("Text1", folder);
+        window->pushButton2Click();
+        EXPECT_EQ(dialogs.texts("message"),
+                  (std::vector<std::string>{"Folder does not exist. Please select another folder."}));
+        EXPECT_TRUE(dialogs.texts("input").empty());
+    }
+    // A running presentation program: the user declines.
+    setText("Text1", out);
+    appRunning = true;
+    dialogs.asked.clear();
+    dialogs.answers = {Dialogs::Answer::No};
+    window->pushButton2Click();
+    ASSERT_EQ(dialogs.texts("question").size(), 1u);
+    EXPECT_EQ(dialogs.texts("question")[0], "PowerPoint may be open. It is recommended that you close PowerPoint "
+                                            "first.\rUse Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
+                                            "Would you like to proceed anyway?");
+    EXPECT_TRUE(dialogs.texts("input").empty());
+    EXPECT_FALSE(window->runInProgress());
+    EXPECT_TRUE(fs::is_empty(out));
+}
+
+TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
+    for (auto [name, title] : {std::pair{"p1.pptx", "Quarterly Report 2021"}, {"p2.pptx", "Budget Plan Draft"},
+                               {"p3.pptx", "Team Offsite Agenda"}})
+        window->queue().Add(deck(name, title));
+    setText("Text1", out + "/");
+    dialogs.inputs = {"abc", "2.5"}; // not numeric, then 2.5, which becomes 2
+    window->pushButton2Click();
+    EXPECT_EQ(dialogs.texts("input"), (std::vector<std::string>{"Enter X", "Enter X"}));
+    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Must be numeric.", "Done."}));
+    EXPECT_EQ(dialogs.lastPreset, "1");
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Budget Plan.pptx", "Quarterly Report.pptx", "Team Offsite.pptx"}));
+    EXPECT_EQ(progress, (std::vector<std::pair<int, std::string>>{{33, "Processing: p1.pptx"},
+                                                                   {66, "Processing: p2.pptx"},
+                                                                   {100, "Processing: p3.pptx"},
+                                                                   {0, "Progress Bar"}}));
+    EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
+    EXPECT_FALSE(window->runInProgress());
+}
+
+TEST_F(RunTest, SlideYModeAsksYOnceAfterX) {
+    window->queue().Add(deck("a.pptx", "Alpha"));
+    window->queue().Add(deck("b.pptx", "Beta"));
+    setText("Text1", out);
+    setMode(RenameMode::SlideY);
+    dialogs.inputs = {"3", "x", "2"};
+    window->pushButton2Click();
+    EXPECT_EQ(dialogs.texts("input"), (std::vector<std::string>{"Enter X", "Enter Y", "Enter Y"}));
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Slide two Alpha.pptx", "Slide two Beta.pptx"}));
+}
+
+TEST_F(RunTest, FailingFileIsReportedAndTheRunGoesOn) {
+    for (int i = 1; i <= 5; ++i) {
+        if (i == 3) {
+            WriteFile(in + "/broken.pptx", "not a deck");
+            window->queue().Add(in + "/broken.pptx");
+        } else {
+            window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
+        }
+    }
+    setText("Text1", out);
+    dialogs.inputs = {"1"};
+    window->pushButton2Click();
+    auto reports = dialogs.reports();
+    ASSERT_FALSE(reports.empty());
+    for (const auto& r : reports)
+        EXPECT_NE(r.find("in Vellumsort2021/08/31.Powerpoint1.RenameFile at line"), std::string::npos) << r;
+    EXPECT_EQ(reports[0].rfind("Not a presentation file\r\n", 0), 0u);
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx", "Deck2.pptx", "Deck4.pptx", "Deck5.pptx"}));
+    EXPECT_EQ(dialogs.texts("message").back(), "Done.");
+}
+
+TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedPerFile) {
+    window->queue().Add(deck("a.pptx", "Alpha"));
+    window->queue().Add(deck("b.pptx", "Beta"));
+    setText("Text1", out);
+    setText("Text2", "soon");
+    dialogs.inputs = {"3000000000"};
+    window->pushButton2Click();
+    std::vector<std::string> lines;
+    for (const auto& r : dialogs.reports())
+        lines.push_back(r.substr(0, r.find("\r\r")));
+    std::string run = "in Vellumsort2021/08/31.Form1.PushButton2_Click at line ";
+    EXPECT_EQ(lines, (std::vector<std::string>{"Overflow\r\n" + run + "146", "Type mismatch\r\n" + run + "150",
+                                               "Overflow\r\n" + run + "146", "Type mismatch\r\n" + run + "150"}));
+    EXPECT_TRUE(fs::is_empty(out));
+    EXPECT_EQ(dialogs.texts("message").back(), "Done.");
+}
+
+TEST_F(RunTest, SecondPressIgnoredAndQueueClearedMidRun) {
+    for (int i = 1; i <= 3; ++i)
+        window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
+    setText("Text1", out);
+    dialogs.inputs = {"1"};
+    bool pressed = false;
+    QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
+        if (value == 33 && !pressed) {
+            pressed = true;
+            window->pushButton2Click();  // ignored: a run is under way
+            window->pushButton3Click();  // Clear List does nothing while busy
+            EXPECT_EQ(window->queue().Count(), 3);
+            window->queue().Clear();     // the queue changes under the run anyway
+        }
+    });
+    window->pushButton2Click();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(dialogs.texts("input").size(), 1u);
+    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Done."}));
+    EXPECT_TRUE(dialogs.reports().empty());
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx"}));
+}
+
+TEST_F(RunTest, PauseLetsEventsRunAndEndsAtMidnight) {
+    window->queue().Add(deck("a.pptx", "Alpha"));
+    setText("Text1", out);
+    setText("Text2", "5");
+    std::vector<double> ticks = {86398.0, 86399.0, 86399.9, 3.0};
+    std::size_t next = 0;
+    clock = [&] { return ticks[std::min(next++, ticks.size() - 1)]; };
+    dialogs.inputs = {"1"};
+    window->pushButton2Click();
+    EXPECT_EQ(next, 4u); // the wait crossing midnight ended there instead of waiting for five seconds
+    EXPECT_EQ(dialogs.texts("message").back(), "Done.");
+}
+
+TEST_F(RunTest, AddFilesFromTheDialog) {
+    dialogs.files = {{}, {"/data//one.pptx"}, {"/data/x//a.ppt", "/data/x//b.odp"}};
+    window->pushButton1Click();
+    EXPECT_EQ(window->queue().Count(), 0);
+    window->pushButton1Click();
+    window->pushButton1Click();
+    EXPECT_EQ(window->queue().Items(),
+              (std::vector<std::string>{"/data//one.pptx", "/data/x/a.ppt", "/data/x/b.odp"}));
+    EXPECT_EQ(dialogs.filtersSeen, (std::vector<std::string>{"PowerPoint Files (*.p*)", "All Files (*.*)"}));
+    EXPECT_EQ(dialogs.asked[0].title, "Add File(s) - Hold Ctrl to select multiple files");
+}
+
+TEST_F(RunTest, AddFolderAsksExtensionAndFolderAndQueuesInWalkOrder) {
+    fs::create_directories(in + "/sub");
+    for (const char* f : {"top.ppt", "sub/b.pptx", "sub/~b.pptx", "sub/.hidden.ppt", "notes.txt"})
+        WriteFile(in + "/" + f, "x");
+    WriteFile(in + "/sub/.readonly.ppt", "x");
+    ::chmod((in + "/sub/.readonly.ppt").c_str(), 0444);
+
+    dialogs.inputs = {""}; // cancelled: nothing stored
+    window->pushButton5Click();
+    EXPECT_EQ(store.GetSetting("Extension", "absent"), "absent");
+    dialogs.inputs = {"doc"};
+    dialogs.folders = {""}; // picker cancelled: the extension stays stored
+    window->pushButton5Click();
+    EXPECT_EQ(store.GetSetting("Extension", ""), "doc");
+    EXPECT_EQ(store.GetSetting("LastFolder", "absent"), "absent");
+
+    dialogs.inputs = {"ppt"};
+    dialogs.folders = {in};
+    window->pushButton5Click();
+    EXPECT_EQ(dialogs.lastPreset, "doc");
+    EXPECT_EQ(dialogs.texts("input").back(), "Enter file extension to load:\r\r(* for all files, txt for all txt "
+                                             "files, doc for all doc files, etc.)");
+    EXPECT_EQ(store.GetSetting("LastFolder", ""), in);
+    EXPECT_EQ(window->queue().Items(),
+              (std::vector<std::string>{in + "/top.ppt", in + "/sub/.readonly.ppt", in + "/sub/b.pptx"}));
+    EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
+    dialogs.inputs = {"ppt"};
+    dialogs.folders = {in};
+    window->pushButton5Click();
+    EXPECT_EQ(dialogs.lastInitialFolder, in);
+    EXPECT_EQ(window->queue().Count(), 6); // the same folder twice queues its files twice
+}
+
+TEST_F(RunTest, DropsQueueFilesAndWalkFolders) {
+    fs::create_directories(in + "/F/G");
+    WriteFile(in + "/F/one.ppt", "x");
+    WriteFile(in + "/F/G/two.txt", "x");
+    window->show();
+    auto* view = window->findChild<QTreeView*>("ListView1");
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(in + "/~lock.pptx")),
+                   QUrl::fromLocalFile(QString::fromStdString(in + "/F"))});
+    QMimeData text;
+    text.setText("just words");
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &refused);
+    EXPECT_FALSE(refused.isAccepted()); // no file list: the pointer shows no-drop
+    QDragEnterEvent accepted(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_EQ(window->queue().Items(),
+              (std::vector<std::string>{in + "/~lock.pptx", in + "/F/one.ppt", in + "/F/G/two.txt"}));
+    EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
+}
+
+TEST_F(RunTest, RemoveAndReorderInTheList) {
+    for (const char* p : {"/a", "/b", "/c"})
+        window->queue().Add(p);
+    auto* view = window->findChild<QTreeView*>("ListView1");
+    view->resize(view->size()); // lay out rows
+    QApplication::processEvents();
+    QRect row2 = view->visualRect(view->model()->index(1, 0));
+    QRect row1 = view->visualRect(view->model()->index(0, 0));
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, row2.center(), Qt::LeftButton);
+    EXPECT_EQ(window->queueController().draggedPosition(), 2);
+    mouse(QEvent::MouseMove, row1.center(), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, row1.center(), Qt::NoButton);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/b", "/a", "/c"}));
+    EXPECT_EQ(window->selectedPosition(), 1);
+
+    // Busy: Delete, double-click and Clear List do nothing.
+    window->setPointer(MainWindow::Pointer::Wait);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view, &del);
+    window->pushButton3Click();
+    EXPECT_EQ(window->queue().Count(), 3);
+    window->setPointer(MainWindow::Pointer::Arrow);
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(view, &other);
+    EXPECT_EQ(window->queue().Count(), 3);
+    QApplication::sendEvent(view, &del);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/a", "/c"}));
+    window->pushButton3Click();
+    EXPECT_EQ(window->queue().Count(), 0);
+}
+
+TEST_F(RunTest, ClosingMidRunLeavesNoPartialFiles) {
+    for (int i = 1; i <= 3; ++i)
+        window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
+    setText("Text1", out);
+    dialogs.inputs = {"1"};
+    QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
+        if (value == 66)
+            window->close();
+    });
+    window->findChild<QPushButton*>("PushButton2")->click();
+    // The run stopped at the file it was on: earlier copies are complete, nothing else is there.
+    auto names = ListFolder(out);
+    EXPECT_LE(names.size(), 2u);
+    for (const auto& n : names)
+        EXPECT_NE(n.front(), '.') << n;
+    EXPECT_TRUE(dialogs.texts("message").empty()); // no "Done." after closing
+    ResetCancel();
+}

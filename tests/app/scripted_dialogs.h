@@ -1,0 +1,86 @@
+// A Dialogs double for window tests: answers from a script, and a log of everything that was asked.
+#pragma once
+
+#include "app/dialogs.h"
+#include "engine/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace deckwright::test {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Asked {
+        std::string kind; // message, question, input, files, folder, openFolder, openUrl
+        std::string title;
+        std::string text;
+        Icon icon = Icon::None;
+    };
+
+    std::deque<Answer> answers;
+    std::deque<std::string> inputs;
+    std::deque<std::vector<std::string>> files;
+    std::deque<std::string> folders;
+    std::vector<Asked> asked;
+    std::vector<std::string> filtersSeen;
+    std::string lastPreset, lastInitialFolder;
+
+    void message(const std::string& title, const std::string& text, Icon icon) override {
+        asked.push_back({"message", title, text, icon});
+    }
+    Answer question(const std::string& title, const std::string& text) override {
+        asked.push_back({"question", title, text});
+        return next(answers, "question");
+    }
+    std::string input(const std::string& prompt, const std::string& title, const std::string& preset) override {
+        asked.push_back({"input", title, prompt});
+        lastPreset = preset;
+        return next(inputs, "input");
+    }
+    std::vector<std::string> openFiles(const std::string& title, const std::vector<std::string>& filters) override {
+        asked.push_back({"files", title, ""});
+        filtersSeen = filters;
+        return next(files, "file dialog");
+    }
+    std::string pickFolder(const std::string& title, const std::string& initialFolder) override {
+        asked.push_back({"folder", title, ""});
+        lastInitialFolder = initialFolder;
+        return next(folders, "folder picker");
+    }
+    void openFolder(const std::string& path) override { asked.push_back({"openFolder", "", path}); }
+    void openUrl(const std::string& address) override { asked.push_back({"openUrl", "", address}); }
+
+    // The texts of every box of one kind, in order.
+    std::vector<std::string> texts(const std::string& kind) const {
+        std::vector<std::string> out;
+        for (const auto& a : asked)
+            if (a.kind == kind)
+                out.push_back(a.text);
+        return out;
+    }
+    std::vector<std::string> reports() const {
+        std::vector<std::string> out;
+        for (const auto& a : asked)
+            if (a.kind == "message" && a.title == "Application Error")
+                out.push_back(a.text);
+        return out;
+    }
+
+private:
+    template <class T>
+    T next(std::deque<T>& queue, const char* what) {
+        if (queue.empty()) {
+            ADD_FAILURE() << "unexpected " << what;
+            throw Cancelled{}; // ends the handler instead of looping on a missing answer
+        }
+        T value = std::move(queue.front());
+        queue.pop_front();
+        return value;
+    }
+};
+
+} // namespace deckwright::test
