@@ -509,10 +509,7 @@ void MainWindow::dropPaths(const std::vector<std::string>& paths) {
 void MainWindow::pushButton1Click() {
     StepGuard guard(location::kPushButton1, *m_reportBox);
     std::vector<std::string> chosen;
-    guard.step(104, [] {});
-    guard.step(106, [] {});
-    guard.step(108, [] {});
-    guard.step(110, [] {});
+    // The dialog is made fresh for every showing (104 to 110), with its title and filters.
     guard.step(112, [&] {
         chosen = m_env.dialogs->openFiles("Add File(s) - Hold Ctrl to select multiple files",
                                           {"PowerPoint Files (*.p*)", "All Files (*.*)"});

@@ -42,7 +42,6 @@ void GatherSlide(StepGuard& guard, int base, const std::unique_ptr<Presentation>
             gathered += FlattenShapeText(*text);
             gathered += ' ';
         });
-        guard.step(base + 8, [] {});
     }
 }
 
@@ -63,7 +62,6 @@ void SelectWords(StepGuard& guard, int base, std::string& gathered, int x) {
                 gathered += words.at(static_cast<std::size_t>(j));
                 gathered += ' ';
             });
-            guard.step(base + 12, [] {});
         }
     });
 }
@@ -194,8 +192,8 @@ RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, st
         guard.step(s.number, [&] { name = ReplaceAll(name, s.from, s.to); });
     guard.step(306, [&] { name = FilterNameChars(name); });
 
+    // The working copy's path needs no recomputing (308): it is held by the job.
     std::string intermediate, destination;
-    guard.step(308, [] {});
     guard.step(310, [&] { intermediate = job.folderPart + "/" + name + "." + job.extension; });
     guard.step(312, [&] { destination = job.outputFolder + "/" + FileNameOf(intermediate); });
     guard.step(314, [&] { destination = TidyPath(destination); });
