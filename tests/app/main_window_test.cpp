@@ -180,9 +180,11 @@ TEST_F(WindowTest, OutputFolderPickerRemembersItsOwnFolder) {
     dialogs.folders = {""};
     w.pushButton5Click();
     EXPECT_EQ(dialogs.lastInitialFolder, "");
-    for (const auto& a : dialogs.asked)
-        if (a.kind == "folder")
+    for (const auto& a : dialogs.asked) {
+        if (a.kind == "folder") {
             EXPECT_EQ(a.title, "Please select folder:");
+        }
+    }
 }
 
 TEST_F(WindowTest, SamplesButtonQueuesOnceAndAlwaysAsks) {
