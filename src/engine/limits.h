@@ -1,22 +1,33 @@
 // Bounds on what a reader will inflate, parse or gather from one file, so hostile input fails cleanly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace deckwright::limits {
 
-// Inflated bytes of one XML part.
+// Inflated bytes of one XML part (a flat XML document counts as one part). Checked on the bytes that actually
+// come out, since the sizes a zip header declares may lie.
 inline constexpr std::uint64_t kMaxPartBytes = 64ull << 20;
-// Inflated bytes of all parts read from one file.
+// Inflated bytes of all parts read from one file, re-reads included.
 inline constexpr std::uint64_t kMaxFileInflatedBytes = 256ull << 20;
-// Inflate ratio (inflated : stored) that fails a part once it has inflated past kRatioFloorBytes.
+// Inflate ratio (inflated : stored) that fails a part once it has inflated past kRatioFloorBytes. Real parts
+// stay well under 100:1; deflate tops out near 1000:1.
 inline constexpr std::uint64_t kMaxInflateRatio = 100;
 inline constexpr std::uint64_t kRatioFloorBytes = 100ull << 10;
-// Entries of one zip package.
-inline constexpr std::int64_t kMaxZipEntries = 20000;
+// Entries of one zip package, checked from the end record before the directory is read.
+inline constexpr std::uint64_t kMaxZipEntries = 20000;
+// Bytes of a zip package's central directory: kMaxZipEntries entries with names of a few hundred bytes fit with
+// room to spare; anything larger is read into memory for no reason.
+inline constexpr std::uint64_t kMaxZipDirectoryBytes = 16ull << 20;
+// Markup of one XML part, counted as its '<' and '=' bytes before parsing. Each becomes a pugixml node or
+// attribute of 40 to 64 bytes (two nodes where white space between elements is kept), so dense markup would
+// cost 15 to 25 times the part's size; real parts have one every 25 bytes or so, well under this even at
+// kMaxPartBytes. At the limit a part's tree takes at most about half a gigabyte.
+inline constexpr std::uint64_t kMaxXmlMarkup = 4'000'000;
+// Element nesting of an XML part. Nothing walks the tree recursively, but nothing real nests this deep either.
+inline constexpr int kMaxXmlDepth = 256;
 // Text gathered for one place (one shape, header or footer).
 inline constexpr std::size_t kMaxPlaceTextBytes = 10u << 20;
-// Element nesting of an XML part.
-inline constexpr int kMaxXmlDepth = 256;
 
 } // namespace deckwright::limits

@@ -1,7 +1,9 @@
 // Opens a presentation by recognising its container from the first bytes, not from the extension.
 #include "engine/presentation.h"
 
+#include "engine/formats/odp/odp_presentation.h"
 #include "engine/formats/ooxml/ooxml_presentation.h"
+#include "engine/formats/ppt/ppt_presentation.h"
 #include "engine/formats/zip_package.h"
 
 #include <cerrno>
@@ -22,6 +24,19 @@ bool StartsWith(const unsigned char* head, std::size_t n, const unsigned char* m
     return n >= m && std::memcmp(head, magic, m) == 0;
 }
 
+// Whether the file begins, after an optional UTF-8 byte order mark and white space, with "<".
+bool StartsAsXml(int fd) {
+    unsigned char head[512];
+    ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n <= 0)
+        return false;
+    auto got = static_cast<std::size_t>(n);
+    std::size_t i = got >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF ? 3 : 0;
+    while (i < got && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n'))
+        ++i;
+    return i < got && head[i] == '<';
+}
+
 class BuiltInApp final : public PresentationApp {
 public:
     Result<std::unique_ptr<Presentation>> open(const std::string& path) override { return OpenPresentation(path); }
@@ -30,7 +45,8 @@ public:
 } // namespace
 
 Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO must not hang the open; it is refused below as not a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return fail("Cannot open the file: " + std::string(std::strerror(errno)));
     struct stat st {};
@@ -50,11 +66,15 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path) 
         auto package = ZipPackage::open(fd, path); // owns fd from here
         if (!package)
             return package.failure();
+        if (IsOdfPackage(*package.value()))
+            return OpenOdpPresentation(std::move(package.value()));
         return OpenOoxmlPresentation(std::move(package.value()));
     }
-    ::close(fd);
+    if (StartsAsXml(fd))
+        return OpenFlatOdpPresentation(fd); // owns fd from here
     if (StartsWith(head, got, kOle2, 8))
-        return fail(kNotAPresentation);
+        return OpenPptPresentation(fd); // owns fd from here
+    ::close(fd);
     return fail(kNotAPresentation);
 }
 

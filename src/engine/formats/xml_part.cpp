@@ -4,6 +4,7 @@
 #include "engine/limits.h"
 
 #include <cstring>
+#include <optional>
 
 namespace deckwright {
 
@@ -35,6 +36,55 @@ int MaxDepth(pugi::xml_node root) {
     return deepest;
 }
 
+// How many '<' and '=' bytes there are: an upper bound on the elements, text runs and attributes pugixml makes.
+std::uint64_t MarkupCount(std::string_view s) {
+    std::uint64_t n = 0;
+    for (char mark : {'<', '='}) {
+        const char* end = s.data() + s.size();
+        for (const char* p = s.data(); p < end; ++p) {
+            p = static_cast<const char*>(std::memchr(p, mark, static_cast<std::size_t>(end - p)));
+            if (!p)
+                break;
+            ++n;
+        }
+    }
+    return n;
+}
+
+// Offset of the first byte that does not belong to a well-formed UTF-8 sequence; nullopt when there is none.
+std::optional<std::size_t> InvalidUtf8At(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Runs of ASCII, eight bytes at a time: most of any part.
+        std::uint64_t word;
+        while (i + 8 <= n && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0))
+            i += 8;
+        if (i == n)
+            break;
+        unsigned b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len = (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > n)
+            return i;
+        char32_t cp = b & (0x7Fu >> len);
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return i;
+            cp = (cp << 6) | (p[i + k] & 0x3Fu);
+        }
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kShortest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return i;
+        i += len;
+    }
+    return std::nullopt;
+}
+
 std::string_view PrefixOf(const char* qualifiedName) {
     const char* colon = std::strchr(qualifiedName, ':');
     return colon ? std::string_view(qualifiedName, static_cast<std::size_t>(colon - qualifiedName))
@@ -58,15 +108,25 @@ std::string_view Resolve(pugi::xml_node node, std::string_view prefix) {
 
 } // namespace
 
-Result<XmlPart> ParseXmlPart(std::string name, std::string bytes) {
+Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space) {
+    // pugixml has no node limit of its own, so the markup that becomes nodes is counted before it parses.
+    if (MarkupCount(bytes) > limits::kMaxXmlMarkup)
+        return damaged(name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) +
+                       " tags and attributes");
     auto doc = std::make_unique<pugi::xml_document>();
     // parse_ws_pcdata_single keeps a text run made only of spaces; parse_doctype lets us see and refuse one.
-    unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+    // pugixml ignores parse_ws_pcdata while parse_ws_pcdata_single is set, so only one of them is given.
+    unsigned options = pugi::parse_default | pugi::parse_doctype |
+                       (space == XmlSpace::Keep ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
     pugi::xml_parse_result parsed = doc->load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
-    std::string().swap(bytes);
     if (!parsed)
         return damaged(name + " is not well-formed XML (" + parsed.description() + " at offset " +
                        std::to_string(parsed.offset) + ")");
+    // pugixml takes UTF-8 bytes as they come; text that is not UTF-8 would reach the names unchecked.
+    if (parsed.encoding == pugi::encoding_utf8)
+        if (auto at = InvalidUtf8At(bytes))
+            return damaged(name + " is not valid UTF-8 (at offset " + std::to_string(*at) + ")");
+    std::string().swap(bytes);
     for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_doctype)
             return damaged(name + " has a DOCTYPE, which a package part may not have");

@@ -18,8 +18,12 @@ struct XmlPart {
     pugi::xml_node root() const { return doc->document_element(); }
 };
 
+// What becomes of text made only of white space between elements: OOXML keeps its text in leaf elements, but
+// in an OpenDocument paragraph the space between two spans is content.
+enum class XmlSpace { DropBetweenElements, Keep };
+
 // Parses bytes of the named part. A DOCTYPE, malformed XML or nesting deeper than the limit fails.
-Result<XmlPart> ParseXmlPart(std::string name, std::string bytes);
+Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space = XmlSpace::DropBetweenElements);
 
 // The part of a qualified name after its prefix.
 std::string_view LocalName(const char* qualifiedName);

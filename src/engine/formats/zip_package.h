@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 struct zip;
 
@@ -21,6 +23,8 @@ public:
 
     // Whether a part exists (exact name first, then ignoring case as part names are case-insensitive).
     bool has(const std::string& name) const;
+    // Two entry names that differ only in letter case (the first such pair), if the package holds any.
+    std::optional<std::pair<std::string, std::string>> namesDifferingInCase() const;
     // The inflated bytes of one part, bounded by the per-part, per-file and ratio limits.
     Result<std::string> read(const std::string& name);
 

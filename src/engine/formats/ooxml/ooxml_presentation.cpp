@@ -55,7 +55,13 @@ using RelationshipMap = std::map<std::string, Relationship, std::less<>>;
 void AppendParagraph(pugi::xml_node p, std::string& out) {
     for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
         if (IsElement(c, kDml, "r") || IsElement(c, kDml, "fld")) {
-            out += Child(c, kDml, "t").text().get();
+            std::string_view run = Child(c, kDml, "t").text().get();
+            // A run past the limit is not copied: one byte over is enough to fail.
+            if (out.size() + run.size() > limits::kMaxPlaceTextBytes) {
+                out.resize(limits::kMaxPlaceTextBytes + 1);
+                return;
+            }
+            out += run;
         } else if (IsElement(c, kDml, "br")) {
             out += '\v';
         }
@@ -323,6 +329,10 @@ Result<std::unique_ptr<Presentation>> OpenOoxmlPresentation(std::unique_ptr<ZipP
     pugi::xml_node root = xml->root();
     if (!IsElement(root, kPml, "presentation"))
         return fail(kNotAPresentation);
+    // Part names are compared ignoring case, so two entries that differ only in case make one part ambiguous.
+    if (auto clash = package->namesDifferingInCase())
+        return damaged("the part names \"" + clash->first + "\" and \"" + clash->second +
+                       "\" differ only in letter case");
 
     auto rels = ReadRelationships(*package, mainPart);
     if (!rels)

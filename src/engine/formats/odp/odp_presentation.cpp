@@ -1,0 +1,580 @@
+// OpenDocument presentations: pages of the body in order, their top-level shapes, declared header and footer.
+#include "engine/formats/odp/odp_presentation.h"
+
+#include "engine/formats/xml_part.h"
+#include "engine/limits.h"
+#include "engine/shape_list_presentation.h"
+#include "engine/text_rules.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace deckwright {
+
+namespace {
+
+constexpr NamespaceSet kOffice = {"urn:oasis:names:tc:opendocument:xmlns:office:1.0"};
+constexpr NamespaceSet kText = {"urn:oasis:names:tc:opendocument:xmlns:text:1.0"};
+constexpr NamespaceSet kDraw = {"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"};
+constexpr NamespaceSet kDr3d = {"urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0"};
+constexpr NamespaceSet kTable = {"urn:oasis:names:tc:opendocument:xmlns:table:1.0"};
+constexpr NamespaceSet kPresentation = {"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0"};
+constexpr NamespaceSet kStyle = {"urn:oasis:names:tc:opendocument:xmlns:style:1.0"};
+constexpr NamespaceSet kManifest = {"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"};
+
+constexpr std::string_view kPresentationTypes[] = {
+    "application/vnd.oasis.opendocument.presentation",
+    "application/vnd.oasis.opendocument.presentation-template",
+};
+
+bool IsPresentationType(std::string_view mediaType) {
+    for (auto t : kPresentationTypes)
+        if (mediaType == t)
+            return true;
+    return false;
+}
+
+bool OneOf(std::string_view local, std::initializer_list<std::string_view> names) {
+    for (auto n : names)
+        if (local == n)
+            return true;
+    return false;
+}
+
+Failure TooMuchText(const std::string& where) {
+    return damaged(where + " holds more than " + std::to_string(limits::kMaxPlaceTextBytes >> 20) +
+                   " MiB of text in one shape");
+}
+
+// Visits the subtree under root in document order without recursion. enter() says whether to go into a node's
+// children; leave() is called for each node that was entered, after its children.
+template <class Enter, class Leave>
+void Walk(pugi::xml_node root, Enter enter, Leave leave) {
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (enter(node)) {
+            if (node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+            leave(node);
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            if (!node || node == root)
+                return;
+            leave(node);
+        }
+        node = node.next_sibling();
+    }
+}
+
+// The text of one text container (a text box or a shape body): paragraphs and headings, in lists too, joined by
+// CR; white space inside paragraphs collapsed as OpenDocument prescribes, so that the line breaks and indentation
+// of pretty-printed XML are not taken as text.
+class TextGatherer {
+public:
+    // False when the text outgrew the limit.
+    bool gather(pugi::xml_node container) {
+        Walk(
+            container, [this](pugi::xml_node n) { return enter(n); }, [this](pugi::xml_node n) { leave(n); });
+        return !m_overflow;
+    }
+    std::string take() { return std::move(m_out); }
+
+private:
+    bool enter(pugi::xml_node n) {
+        if (m_overflow)
+            return false;
+        if (!m_paragraph)
+            return enterBlock(n);
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            appendCharacters(n.value());
+            return false;
+        }
+        // Only text markup inside a paragraph shows its content: drawings anchored in the text, annotations and
+        // foreign elements do not.
+        if (n.type() != pugi::node_element || !kText.contains(NamespaceOf(n)))
+            return false;
+        std::string_view local = LocalName(n.name());
+        if (local == "s") {
+            appendKept(' ', SpaceCount(n));
+            return false;
+        }
+        if (local == "tab") {
+            appendKept('\t', 1);
+            return false;
+        }
+        if (local == "line-break") {
+            appendKept('\v', 1);
+            return false;
+        }
+        // A footnote's body, ruby annotations and heading numbers are not the running text.
+        return !OneOf(local, {"note-body", "ruby-text", "number"});
+    }
+
+    bool enterBlock(pugi::xml_node n) {
+        if (n.type() != pugi::node_element || !kText.contains(NamespaceOf(n)))
+            return false;
+        std::string_view local = LocalName(n.name());
+        if (local == "p" || local == "h") {
+            if (!m_first)
+                m_out += '\r';
+            m_first = false;
+            m_paragraph = n;
+            m_collapsing = true;
+            m_endsInCollapsedSpace = false;
+            return true;
+        }
+        // List labels (text:number) are skipped by falling through: they are formatting, not text.
+        return OneOf(local, {"list", "list-item", "list-header", "section", "numbered-paragraph"});
+    }
+
+    void leave(pugi::xml_node n) {
+        if (n != m_paragraph)
+            return;
+        if (m_endsInCollapsedSpace)
+            m_out.pop_back();
+        m_paragraph = pugi::xml_node();
+    }
+
+    // White space characters become one space; none at the start or end of the paragraph.
+    void appendCharacters(std::string_view chars) {
+        for (char c : chars) {
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                if (m_collapsing)
+                    continue;
+                m_out += ' ';
+                m_collapsing = true;
+                m_endsInCollapsedSpace = true;
+            } else {
+                m_out += c;
+                m_collapsing = false;
+                m_endsInCollapsedSpace = false;
+            }
+        }
+        checkSize();
+    }
+
+    // Characters given by markup are never collapsed.
+    void appendKept(char c, std::size_t count) {
+        // One past the limit is enough to fail; a hostile count must not allocate more.
+        std::size_t room = limits::kMaxPlaceTextBytes + 1 - std::min(m_out.size(), limits::kMaxPlaceTextBytes);
+        m_out.append(std::min(count, room), c);
+        m_collapsing = false;
+        m_endsInCollapsedSpace = false;
+        checkSize();
+    }
+
+    void checkSize() {
+        if (m_out.size() > limits::kMaxPlaceTextBytes)
+            m_overflow = true;
+    }
+
+    // text:c is a positive count, saturated just past the text limit; anything else stands for one space.
+    static std::size_t SpaceCount(pugi::xml_node s) {
+        std::string_view c = Attribute(s, kText, "c").value();
+        std::size_t count = 0;
+        for (char d : c) {
+            if (d < '0' || d > '9')
+                return 1;
+            count = std::min(count * 10 + static_cast<std::size_t>(d - '0'), limits::kMaxPlaceTextBytes + 1);
+        }
+        return count == 0 ? 1 : count;
+    }
+
+    std::string m_out;
+    pugi::xml_node m_paragraph;
+    bool m_first = true;
+    bool m_collapsing = true;
+    bool m_endsInCollapsedSpace = false;
+    bool m_overflow = false;
+};
+
+Result<std::string> ContainerText(pugi::xml_node container, const std::string& where) {
+    TextGatherer gatherer;
+    if (!gatherer.gather(container))
+        return TooMuchText(where);
+    return gatherer.take();
+}
+
+// A top-level drawing shape: whether it has a text frame, and the element that holds its paragraphs (empty for an
+// empty placeholder).
+struct ShapeNode {
+    bool hasTextFrame = false;
+    pugi::xml_node textContainer;
+};
+
+// Frames take their nature from their content: a text box has a text frame; images, objects (charts, OLE,
+// embedded documents), plugins and tables do not.
+ShapeNode ClassifyFrame(pugi::xml_node frame) {
+    for (pugi::xml_node c = frame.first_child(); c; c = c.next_sibling()) {
+        if (IsElement(c, kDraw, "text-box"))
+            return {true, c};
+        if (IsElement(c, kTable, "table"))
+            return {};
+        if (c.type() == pugi::node_element && kDraw.contains(NamespaceOf(c)) &&
+            OneOf(LocalName(c.name()), {"image", "object", "object-ole", "plugin", "applet", "floating-frame"}))
+            return {};
+    }
+    // A placeholder the author has not filled yet still takes text, as an empty one.
+    if (std::string_view(Attribute(frame, kPresentation, "placeholder").value()) == "true")
+        return {true, {}};
+    return {};
+}
+
+// nullopt for children of a page that are not shapes (notes, forms, animations, annotations, titles).
+std::optional<ShapeNode> ClassifyShape(pugi::xml_node n) {
+    // A hyperlink wraps the shape it links from.
+    while (IsElement(n, kDraw, "a")) {
+        pugi::xml_node inner = n.first_child();
+        while (inner && inner.type() != pugi::node_element)
+            inner = inner.next_sibling();
+        n = inner;
+    }
+    if (!n || n.type() != pugi::node_element)
+        return std::nullopt;
+    std::string_view ns = NamespaceOf(n);
+    std::string_view local = LocalName(n.name());
+    if (kDr3d.contains(ns) && local == "scene")
+        return ShapeNode{};
+    if (!kDraw.contains(ns))
+        return std::nullopt;
+    if (local == "frame")
+        return ClassifyFrame(n);
+    // Closed and open outlines, custom shapes and callouts are autoshapes that take text. Straight lines,
+    // connectors and dimension lines are connectors; groups, form controls and page thumbnails hold no text of
+    // their own.
+    if (OneOf(local, {"rect", "ellipse", "circle", "polygon", "regular-polygon", "polyline", "path", "custom-shape",
+                      "caption"}))
+        return ShapeNode{true, n};
+    if (OneOf(local, {"g", "connector", "line", "measure", "control", "page-thumbnail"}))
+        return ShapeNode{};
+    return std::nullopt;
+}
+
+// All character data of an element (declarations hold plain text).
+std::string PlainText(pugi::xml_node n) {
+    std::string out;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+            out += c.value();
+    return out;
+}
+
+enum class Place { Header, Footer };
+
+class OdpPresentation final : public ShapeListPresentation {
+public:
+    OdpPresentation(std::unique_ptr<ZipPackage> package, XmlPart document, pugi::xml_node presentation)
+        : m_package(std::move(package)), m_document(std::move(document)), m_presentation(presentation),
+          m_stylesName(m_package ? "styles.xml" : m_document.name) {
+        for (pugi::xml_node p = presentation.first_child(); p; p = p.next_sibling())
+            if (IsElement(p, kDraw, "page"))
+                m_pages.push_back(p);
+    }
+
+protected:
+    Result<int> countSlides() override { return static_cast<int>(m_pages.size()); }
+
+    Result<std::vector<ShapeInfo>> readSlide(int n) override {
+        std::string where = "slide " + std::to_string(n) + ": " + m_document.name;
+        std::vector<ShapeInfo> shapes;
+        for (pugi::xml_node c = m_pages[static_cast<std::size_t>(n - 1)].first_child(); c; c = c.next_sibling()) {
+            auto shape = ClassifyShape(c);
+            if (!shape)
+                continue;
+            ShapeInfo info;
+            info.hasTextFrame = shape->hasTextFrame;
+            if (info.hasTextFrame) {
+                auto text = ContainerText(shape->textContainer, where);
+                if (!text)
+                    return text.failure();
+                info.text = std::move(text.value());
+            }
+            shapes.push_back(std::move(info));
+        }
+        return shapes;
+    }
+
+    Result<std::string> readHeader() override { return placeText(Place::Header); }
+    Result<std::string> readFooter() override { return placeText(Place::Footer); }
+
+    void release() override {
+        m_pages.clear();
+        m_styles.reset();
+        m_document.doc.reset();
+        m_package.reset();
+    }
+
+private:
+    // Header and footer texts are declared once in the body (presentation:header-decl, presentation:footer-decl)
+    // and pages choose one by name (presentation:use-header-name, presentation:use-footer-name); the master's
+    // header and footer frames only show a field that stands for the chosen declaration. So the presentation's
+    // footer is the declaration the first page uses (the header may be chosen by its notes page), else the first
+    // one declared. A document with no declaration (older writers put literal text in the frame) falls back to the
+    // text of the footer frame of the first page's master, where the header may also sit on the master's notes
+    // page, as PowerPoint keeps headers on the notes master.
+    // Whether the master shows the footer does not matter: PowerPoint gives the text of a hidden footer too.
+    Result<std::string> placeText(Place place) {
+        const char* what = place == Place::Header ? "header" : "footer";
+        std::string decl = std::string(what) + "-decl";
+        std::string use = std::string("use-") + what + "-name";
+
+        std::string_view chosen;
+        if (!m_pages.empty()) {
+            pugi::xml_node first = m_pages.front();
+            chosen = Attribute(first, kPresentation, use).value();
+            if (chosen.empty() && place == Place::Header)
+                chosen = Attribute(Child(first, kPresentation, "notes"), kPresentation, use).value();
+        }
+        pugi::xml_node declared, firstDeclared;
+        for (pugi::xml_node d = m_presentation.first_child(); d; d = d.next_sibling()) {
+            if (!IsElement(d, kPresentation, decl))
+                continue;
+            if (!firstDeclared)
+                firstDeclared = d;
+            if (!chosen.empty() && Attribute(d, kPresentation, "name").value() == chosen) {
+                declared = d;
+                break;
+            }
+        }
+        if (!declared)
+            declared = firstDeclared;
+
+        std::string text;
+        if (declared) {
+            text = PlainText(declared);
+            if (text.size() > limits::kMaxPlaceTextBytes)
+                return TooMuchText(std::string(what) + ": " + m_document.name);
+        } else {
+            auto master = masterPage();
+            if (!master)
+                return master.failure();
+            pugi::xml_node frame = ClassFrame(master.value(), what);
+            if (!frame && place == Place::Header)
+                frame = ClassFrame(Child(master.value(), kPresentation, "notes"), what);
+            auto shape = ClassifyShape(frame);
+            if (shape && shape->hasTextFrame) {
+                auto frameText = ContainerText(shape->textContainer, std::string(what) + ": " + m_stylesName);
+                if (!frameText)
+                    return frameText.failure();
+                text = std::move(frameText.value());
+            }
+        }
+        return IsStandInText(text) ? std::string() : text;
+    }
+
+    static pugi::xml_node ClassFrame(pugi::xml_node page, std::string_view cls) {
+        for (pugi::xml_node c = page.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element && Attribute(c, kPresentation, "class").value() == cls)
+                return c;
+        return {};
+    }
+
+    // The master page of the first page, else the first master page; an empty node when there is none.
+    Result<pugi::xml_node> masterPage() {
+        auto styles = masterStyles();
+        if (!styles)
+            return styles.failure();
+        std::string_view wanted;
+        if (!m_pages.empty())
+            wanted = Attribute(m_pages.front(), kDraw, "master-page-name").value();
+        pugi::xml_node first;
+        for (pugi::xml_node m = styles.value().first_child(); m; m = m.next_sibling()) {
+            if (!IsElement(m, kStyle, "master-page"))
+                continue;
+            if (!first)
+                first = m;
+            if (!wanted.empty() && Attribute(m, kStyle, "name").value() == wanted)
+                return m;
+        }
+        return first;
+    }
+
+    // office:master-styles: in the same document for a flat file, else in styles.xml, read on first need.
+    Result<pugi::xml_node> masterStyles() {
+        if (!m_package)
+            return Child(m_document.root(), kOffice, "master-styles");
+        if (!m_styles) {
+            if (!m_package->has(m_stylesName))
+                return pugi::xml_node();
+            auto bytes = m_package->read(m_stylesName);
+            if (!bytes)
+                return bytes.failure();
+            auto xml = ParseXmlPart(m_stylesName, std::move(bytes.value()), XmlSpace::Keep);
+            if (!xml)
+                return xml.failure();
+            m_styles = std::move(xml.value());
+        }
+        return Child(m_styles->root(), kOffice, "master-styles");
+    }
+
+    std::unique_ptr<ZipPackage> m_package; // null for a flat document
+    XmlPart m_document;
+    pugi::xml_node m_presentation;
+    std::vector<pugi::xml_node> m_pages;
+    std::string m_stylesName;
+    std::optional<XmlPart> m_styles;
+};
+
+// The office:presentation element of a parsed document whose root is the expected one.
+Result<pugi::xml_node> PresentationBody(const XmlPart& xml) {
+    pugi::xml_node body = Child(Child(xml.root(), kOffice, "body"), kOffice, "presentation");
+    if (!body)
+        return damaged(xml.name + " holds no presentation body");
+    return body;
+}
+
+// The manifest's root media type, and whether content.xml is encrypted.
+struct Manifest {
+    std::string mediaType;
+    bool contentEncrypted = false;
+};
+
+Result<Manifest> ReadManifest(ZipPackage& package) {
+    const std::string name = "META-INF/manifest.xml";
+    auto bytes = package.read(name);
+    if (!bytes)
+        return bytes.failure();
+    auto xml = ParseXmlPart(name, std::move(bytes.value()));
+    if (!xml)
+        return xml.failure();
+    Manifest manifest;
+    for (pugi::xml_node e = xml->root().first_child(); e; e = e.next_sibling()) {
+        if (!IsElement(e, kManifest, "file-entry"))
+            continue;
+        std::string_view path = Attribute(e, kManifest, "full-path").value();
+        if (path == "/")
+            manifest.mediaType = Attribute(e, kManifest, "media-type").value();
+        if ((path == "content.xml" || path == "/content.xml") && Child(e, kManifest, "encryption-data"))
+            manifest.contentEncrypted = true;
+    }
+    return manifest;
+}
+
+// Closes a file descriptor on every way out.
+class FdGuard {
+public:
+    explicit FdGuard(int fd) : m_fd(fd) {}
+    ~FdGuard() { ::close(m_fd); }
+    FdGuard(const FdGuard&) = delete;
+    FdGuard& operator=(const FdGuard&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+Result<std::string> ReadUpTo(int fd, std::size_t size) {
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::pread(fd, bytes.data() + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail("Cannot read the file: " + std::string(std::strerror(errno)));
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// Whether the start of an XML file names an OpenDocument presentation type (the template type begins with it), to
+// tell a broken flat presentation from XML of some other kind. The root element carries office:mimetype after its
+// namespace declarations.
+bool HeadNamesPresentation(std::string_view bytes) {
+    std::string_view head = bytes.substr(0, 64u << 10);
+    return head.find(kPresentationTypes[0]) != std::string_view::npos;
+}
+
+} // namespace
+
+bool IsOdfPackage(ZipPackage& package) { return package.has("mimetype") || package.has("META-INF/manifest.xml"); }
+
+Result<std::unique_ptr<Presentation>> OpenOdpPresentation(std::unique_ptr<ZipPackage> package) {
+    bool hasManifest = package->has("META-INF/manifest.xml");
+    std::optional<Manifest> manifest;
+    std::string mediaType;
+    if (package->has("mimetype")) {
+        auto bytes = package->read("mimetype");
+        if (!bytes)
+            return bytes.failure();
+        mediaType = std::move(bytes.value());
+    } else if (hasManifest) {
+        auto read = ReadManifest(*package);
+        if (!read)
+            return read.failure();
+        manifest = std::move(read.value());
+        mediaType = manifest->mediaType;
+    }
+    if (!IsPresentationType(mediaType))
+        return fail(kNotAPresentation);
+
+    if (hasManifest && !manifest) {
+        auto read = ReadManifest(*package);
+        if (!read)
+            return read.failure();
+        manifest = std::move(read.value());
+    }
+    // Encrypted parts are stored deflated after encryption, so content.xml would only look like damage.
+    if (manifest && manifest->contentEncrypted)
+        return fail(kPasswordProtected);
+
+    const std::string name = "content.xml";
+    if (!package->has(name))
+        return damaged(name + " is missing");
+    auto bytes = package->read(name);
+    if (!bytes)
+        return bytes.failure();
+    auto xml = ParseXmlPart(name, std::move(bytes.value()), XmlSpace::Keep);
+    if (!xml)
+        return xml.failure();
+    if (!IsElement(xml->root(), kOffice, "document-content"))
+        return damaged(name + " is not an OpenDocument content part");
+    auto body = PresentationBody(xml.value());
+    if (!body)
+        return body.failure();
+    return std::unique_ptr<Presentation>(new OdpPresentation(std::move(package), std::move(xml.value()), body.value()));
+}
+
+Result<std::unique_ptr<Presentation>> OpenFlatOdpPresentation(int fd) {
+    FdGuard guard(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail("Cannot read the file: " + std::string(std::strerror(errno)));
+    auto size = static_cast<std::uint64_t>(st.st_size);
+    if (size > limits::kMaxPartBytes) {
+        auto head = ReadUpTo(fd, 64u << 10);
+        if (!head)
+            return head.failure();
+        if (!HeadNamesPresentation(head.value()))
+            return fail(kNotAPresentation);
+        return damaged("the document is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+    }
+    auto bytes = ReadUpTo(fd, static_cast<std::size_t>(size));
+    if (!bytes)
+        return bytes.failure();
+    bool namesPresentation = HeadNamesPresentation(bytes.value());
+    auto xml = ParseXmlPart("the document", std::move(bytes.value()), XmlSpace::Keep);
+    if (!xml)
+        return namesPresentation ? xml.failure() : fail(kNotAPresentation);
+    pugi::xml_node root = xml->root();
+    if (!IsElement(root, kOffice, "document") || !IsPresentationType(Attribute(root, kOffice, "mimetype").value()))
+        return fail(kNotAPresentation);
+    auto body = PresentationBody(xml.value());
+    if (!body)
+        return body.failure();
+    return std::unique_ptr<Presentation>(new OdpPresentation(nullptr, std::move(xml.value()), body.value()));
+}
+
+} // namespace deckwright

@@ -1,0 +1,703 @@
+// Broken and hostile zip, OOXML, OpenDocument and XML files, each mapped to what reading it must give.
+#include "engine/limits.h"
+#include "engine/presentation.h"
+#include "support/fixtures.h"
+#include "support/ppt_fixtures.h"
+#include "support/raw_zip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+using namespace deckwright;
+using namespace deckwright::test;
+
+namespace {
+
+const std::string kDamaged = "The file is damaged: ";
+const std::string kSlide = "ppt/slides/slide1.xml";
+const std::string kPresentationPart = "ppt/presentation.xml";
+const std::string kPresentationRels = "ppt/_rels/presentation.xml.rels";
+const std::string kBaseText = "Title|Body";
+
+// What a rename gets from the file: the first failure of opening it or of reading a slide (slide 1 at least), the
+// header or the footer; else the text of every text frame, slide by slide, joined with "|".
+std::string Outcome(const std::string& path) {
+    auto opened = OpenPresentation(path);
+    if (!opened)
+        return opened.error();
+    Presentation& p = *opened.value();
+    auto count = p.slideCount();
+    if (!count)
+        return count.error();
+    std::string text;
+    for (int n = 1; n <= std::max(count.value(), 1); ++n) {
+        auto shapes = p.shapeCount(n);
+        if (!shapes)
+            return shapes.error();
+        for (int i = 1; i <= shapes.value(); ++i) {
+            auto frame = p.hasTextFrame(n, i);
+            if (!frame)
+                return frame.error();
+            if (!frame.value())
+                continue;
+            auto t = p.shapeText(n, i);
+            if (!t)
+                return t.error();
+            text += (text.empty() ? "" : "|") + t.value();
+        }
+    }
+    if (auto header = p.headerText(); !header)
+        return header.error();
+    if (auto footer = p.footerText(); !footer)
+        return footer.error();
+    return text;
+}
+
+PptxSpec BaseSpec() {
+    PptxSpec s;
+    s.slides = {TextShape({"Title"}) + TextShape({"Body"})};
+    s.masterTree = Placeholder("ftr", "Footer");
+    return s;
+}
+
+std::vector<ZipEntry> BaseEntries() { return PptxEntries(BaseSpec()); }
+
+std::size_t IndexOf(const std::vector<ZipEntry>& entries, const std::string& name) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].name == name)
+            return i;
+    throw std::invalid_argument("no entry " + name);
+}
+
+std::string& Part(std::vector<ZipEntry>& entries, const std::string& name) {
+    return entries[IndexOf(entries, name)].data;
+}
+
+std::vector<RawZipEntry> Raw(const std::vector<ZipEntry>& entries, bool deflate = false) {
+    std::vector<RawZipEntry> raw;
+    for (const auto& e : entries)
+        raw.push_back({e.name, e.data, deflate && !e.stored});
+    return raw;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    auto at = text.find(from);
+    if (at == std::string::npos)
+        throw std::invalid_argument("fixture text lacks " + from);
+    return text.replace(at, from.size(), to);
+}
+
+// A slide part whose shape tree starts with the given markup before the usual shapes.
+std::string SlideWith(const std::string& inside) {
+    return Replaced(BaseEntries()[IndexOf(BaseEntries(), kSlide)].data, "<p:spTree>", "<p:spTree>" + inside);
+}
+
+// Text that deflates at roughly 60:1, under the ratio limit: a pseudo-random letter every 128 bytes.
+std::string LowRatioText(std::size_t bytes) {
+    std::string s(bytes, 'A');
+    std::uint32_t x = 1;
+    for (std::size_t i = 0; i < bytes; i += 128) {
+        x = x * 1103515245u + 12345u;
+        s[i] = static_cast<char>('a' + (x >> 16) % 26);
+    }
+    return s;
+}
+
+std::string RelationshipsWithSlideTarget(const std::string& target) {
+    return Replaced(BaseEntries()[IndexOf(BaseEntries(), kPresentationRels)].data, "Target=\"slides/slide1.xml\"",
+                    "Target=\"" + target + "\"");
+}
+
+// UTF-16LE with a byte order mark, from UTF-8 text of the Basic Multilingual Plane.
+std::string Utf16LeWithBom(const std::string& utf8) {
+    std::string out = "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        std::uint32_t cp = b;
+        std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;
+        if (len == 2)
+            cp = (b & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+        if (len == 3)
+            cp = (b & 0x0Fu) << 12 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6 |
+                 (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+        out += static_cast<char>(cp & 0xFF);
+        out += static_cast<char>(cp >> 8);
+        i += len;
+    }
+    return out;
+}
+
+constexpr const char* kOdfNamespaces =
+    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+    " xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\"";
+constexpr const char* kOdpType = "application/vnd.oasis.opendocument.presentation";
+
+std::string OdpPage(const std::string& text) {
+    return "<draw:page><draw:frame><draw:text-box><text:p>" + text + "</text:p></draw:text-box></draw:frame>"
+           "</draw:page>";
+}
+
+std::string OdpContent(const std::string& pages = OdpPage("Title") + OdpPage("Body")) {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content") + kOdfNamespaces +
+           "><office:body><office:presentation>" + pages +
+           "</office:presentation></office:body></office:document-content>";
+}
+
+std::string OdpManifest(const std::string& contentEntryInner = "") {
+    return std::string("<?xml version=\"1.0\"?><manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:"
+                       "xmlns:manifest:1.0\"><manifest:file-entry manifest:media-type=\"") +
+           kOdpType + "\" manifest:full-path=\"/\"/><manifest:file-entry manifest:media-type=\"text/xml\" "
+                      "manifest:full-path=\"content.xml\">" +
+           contentEntryInner + "</manifest:file-entry></manifest:manifest>";
+}
+
+std::vector<ZipEntry> OdpEntries(const std::string& content = OdpContent()) {
+    return {{"mimetype", kOdpType, true}, {"META-INF/manifest.xml", OdpManifest()}, {"content.xml", content}};
+}
+
+std::string FlatOdp() {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document") + kOdfNamespaces +
+           " office:mimetype=\"" + kOdpType + "\"><office:body><office:presentation>" + OdpPage("Title") +
+           OdpPage("Body") + "</office:presentation></office:body></office:document>";
+}
+
+std::string NotWellFormed(const std::string& part, const std::string& bytes, const std::string& mark) {
+    // pugixml reports a mismatched end tag at the first byte of its name.
+    return kDamaged + part + " is not well-formed XML (Start-end tags mismatch at offset " +
+           std::to_string(bytes.find(mark) + 2) + ")";
+}
+
+// Each row writes its fixture at the given path and returns what Outcome must give for it.
+struct Row {
+    const char* name; // the defect; also the fixture's file name
+    const char* extension;
+    std::function<std::string(const std::string& path)> write;
+};
+
+const std::vector<Row> kRows = {
+    // Zip containers.
+    {"deflate-bomb", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kSlide) = SlideWith(TextShape({std::string(4u << 20, 'A')}));
+         WriteZip(path, e);
+         return kDamaged + kSlide + " inflates at a ratio beyond 100:1 (a zip bomb?)";
+     }},
+    {"overlapping-entries", "pptx",
+     [](const std::string& path) {
+         // The slide's data is stretched over the next entry's header and data, as overlap bombs do.
+         auto e = BaseEntries();
+         std::size_t slide = IndexOf(e, kSlide), next = slide + 1;
+         RawZip z(Raw(e));
+         std::size_t dataAt = z.local(slide) + RawZip::kLocalName + kSlide.size();
+         auto stretched = static_cast<std::uint32_t>(z.local(next + 1) - dataAt);
+         for (std::size_t field : {RawZip::kLocalStoredSize, RawZip::kLocalSize})
+             z.put32(z.local(slide) + field, stretched);
+         for (std::size_t field : {RawZip::kCentralStoredSize, RawZip::kCentralSize})
+             z.put32(z.central(slide) + field, stretched);
+         z.save(path);
+         return kDamaged + "the entries \"" + kSlide + "\" and \"" + e[next].name + "\" overlap";
+     }},
+    {"duplicate-part-names", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         e.push_back({kSlide, SlideWith(TextShape({"Other"}))});
+         RawZip(Raw(e)).save(path); // libzip refuses to write two entries of one name
+         return kDamaged + "the zip archive holds two entries named \"" + kSlide + "\"";
+     }},
+    {"case-variant-part-names", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         e.push_back({"PPT/Slides/Slide1.xml", SlideWith(TextShape({"Other"}))});
+         WriteZip(path, e);
+         return kDamaged + "the part names \"" + kSlide + "\" and \"PPT/Slides/Slide1.xml\" differ only in letter case";
+     }},
+    {"local-header-names-another-part", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         z.bytes()[z.local(IndexOf(BaseEntries(), kSlide)) + RawZip::kLocalName + kSlide.size() - 5] = '9';
+         z.save(path);
+         return kDamaged + "the local header of \"" + kSlide + "\" disagrees with the zip directory about its name";
+     }},
+    {"local-header-method-differs", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         z.put16(z.local(IndexOf(BaseEntries(), kSlide)) + RawZip::kLocalMethod, 8);
+         z.save(path);
+         return kDamaged + "the local header of \"" + kSlide +
+                "\" disagrees with the zip directory about its compression method";
+     }},
+    {"local-header-size-differs", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         std::size_t slide = IndexOf(BaseEntries(), kSlide);
+         z.put32(z.local(slide) + RawZip::kLocalSize, z.storedSize(slide) + 1);
+         z.save(path);
+         return kDamaged + "the local header of \"" + kSlide +
+                "\" disagrees with the zip directory about its checksum or sizes";
+     }},
+    {"declared-size-too-small", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         RawZip z(Raw(e, true));
+         std::size_t slide = IndexOf(e, kSlide);
+         z.put32(z.local(slide) + RawZip::kLocalSize, 10);
+         z.put32(z.central(slide) + RawZip::kCentralSize, 10);
+         z.save(path);
+         return kDamaged + kSlide + " inflates to " + std::to_string(e[slide].data.size()) +
+                " bytes, not the 10 its header declares";
+     }},
+    {"declared-size-too-large", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         RawZip z(Raw(e, true));
+         std::size_t slide = IndexOf(e, kSlide);
+         z.put32(z.local(slide) + RawZip::kLocalSize, 1000000);
+         z.put32(z.central(slide) + RawZip::kCentralSize, 1000000);
+         z.save(path);
+         return kDamaged + kSlide + " inflates to " + std::to_string(e[slide].data.size()) +
+                " bytes, not the 1000000 its header declares";
+     }},
+    {"stored-size-past-the-entries", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         RawZip z(Raw(e));
+         std::size_t last = e.size() - 1;
+         z.put32(z.local(last) + RawZip::kLocalStoredSize, 1000000);
+         z.put32(z.central(last) + RawZip::kCentralStoredSize, 1000000);
+         z.save(path);
+         return kDamaged + "the data of \"" + e[last].name + "\" (1000000 bytes) runs past the end of the entries";
+     }},
+    {"stored-size-too-small", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         RawZip z(Raw(e, true));
+         std::size_t slide = IndexOf(e, kSlide);
+         z.put32(z.local(slide) + RawZip::kLocalStoredSize, z.storedSize(slide) / 2);
+         z.put32(z.central(slide) + RawZip::kCentralStoredSize, z.storedSize(slide) / 2);
+         z.save(path);
+         return kDamaged + kSlide + " does not match its checksum";
+     }},
+    {"corrupt-deflate-data", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         RawZip z(Raw(e, true));
+         std::size_t slide = IndexOf(e, kSlide);
+         std::size_t data = z.local(slide) + RawZip::kLocalName + kSlide.size();
+         for (std::size_t i = 0; i < 8; ++i)
+             z.bytes()[data + i] = '\xFF'; // reserved block type: not deflate at all
+         z.save(path);
+         return kDamaged + kSlide + " holds corrupt compressed data";
+     }},
+    {"entry-count-lies", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         z.put16(z.end() + RawZip::kEndEntriesHere, 9);
+         z.put16(z.end() + RawZip::kEndEntries, 9);
+         z.save(path);
+         return kDamaged + "the zip directory declares 9 entries but holds " + std::to_string(BaseEntries().size());
+     }},
+    {"entry-counts-disagree", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         z.put16(z.end() + RawZip::kEndEntriesHere, 2);
+         z.save(path);
+         return kDamaged + "the zip end record gives two entry counts (2 and " +
+                std::to_string(BaseEntries().size()) + ")";
+     }},
+    {"directory-size-lies", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         auto size = static_cast<std::uint32_t>(z.end() - z.central(0) + 1000);
+         z.put32(z.end() + RawZip::kEndDirectorySize, size);
+         z.save(path);
+         return kDamaged + "the zip directory (" + std::to_string(size) + " bytes at offset " +
+                std::to_string(z.central(0)) + ") runs past its end record at offset " + std::to_string(z.end());
+     }},
+    {"directory-offset-past-the-end", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         z.put32(z.end() + RawZip::kEndDirectoryOffset, 10000000);
+         z.save(path);
+         return kDamaged + "the zip directory (" + std::to_string(z.end() - z.central(0)) +
+                " bytes at offset 10000000) runs past its end record at offset " + std::to_string(z.end());
+     }},
+    {"entry-offset-past-the-end", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         z.put32(z.central(IndexOf(BaseEntries(), kSlide)) + RawZip::kCentralOffset, 10000000);
+         z.save(path);
+         return kDamaged + "the entry \"" + kSlide + "\" starts at offset 10000000, past the end of the entries at " +
+                "offset " + std::to_string(z.central(0));
+     }},
+    {"truncated-central-dir", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         WriteFile(path, z.bytes().substr(0, z.central(2)));
+         return kDamaged + "the zip directory is missing (the file may be truncated)";
+     }},
+    {"truncated-archive", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries(), true));
+         WriteFile(path, z.bytes().substr(0, z.bytes().size() / 2));
+         return kDamaged + "the zip directory is missing (the file may be truncated)";
+     }},
+    {"unsupported-compression-method", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries()));
+         std::size_t slide = IndexOf(BaseEntries(), kSlide);
+         z.put16(z.local(slide) + RawZip::kLocalMethod, 6); // PKWARE implode
+         z.put16(z.central(slide) + RawZip::kCentralMethod, 6);
+         z.save(path);
+         return kDamaged + kSlide + " is compressed with method 6, which cannot be read";
+     }},
+    {"too-many-entries", "pptx",
+     [](const std::string& path) {
+         auto e = Raw(BaseEntries());
+         while (e.size() <= limits::kMaxZipEntries)
+             e.push_back({"ppt/media/pad" + std::to_string(e.size()), ""});
+         RawZip(e).save(path);
+         return kDamaged + "the zip archive has " + std::to_string(limits::kMaxZipEntries + 1) +
+                " entries, more than " + std::to_string(limits::kMaxZipEntries);
+     }},
+    {"zip64-entry-count-absurd", "pptx",
+     [](const std::string& path) {
+         // A zip64 end record may claim up to 2^64 entries; nothing may be allocated for them.
+         RawZip z(Raw(BaseEntries()));
+         std::string b = z.bytes().substr(0, z.end());
+         auto u64 = [](std::uint64_t v) { return U32(static_cast<std::uint32_t>(v)) + U32(v >> 32); };
+         std::uint64_t end64 = b.size(), count = 1000000000;
+         b += U32(0x06064b50) + u64(44) + U16(45) + U16(45) + U32(0) + U32(0) + u64(count) + u64(count) +
+              u64(z.end() - z.central(0)) + u64(z.central(0));
+         b += U32(0x07064b50) + U32(0) + u64(end64) + U32(1);
+         b += U32(0x06054b50) + U32(0) + U16(0xFFFF) + U16(0xFFFF) + U32(0xFFFFFFFF) + U32(0xFFFFFFFF) + U16(0);
+         WriteFile(path, b);
+         return kDamaged + "the zip archive has 1000000000 entries, more than 20000";
+     }},
+    {"directory-over-16mib", "pptx",
+     [](const std::string& path) {
+         auto e = Raw(BaseEntries());
+         for (int i = 0; i < 300; ++i)
+             e.push_back({"ppt/media/" + std::string(60000, 'n') + std::to_string(i), ""});
+         RawZip(e).save(path);
+         return kDamaged + "the zip directory is larger than 16 MiB";
+     }},
+
+    // Size limits of parts, files and places.
+    {"text-node-100mb", "pptx",
+     [](const std::string& path) {
+         auto e = Raw(BaseEntries(), true);
+         for (auto& r : e)
+             if (r.name == kSlide) {
+                 r.content = SlideWith(TextShape({std::string(100u << 20, 'A')}));
+                 r.level = 1;
+             }
+         RawZip(e).save(path);
+         return kDamaged + kSlide + " is larger than 64 MiB";
+     }},
+    {"text-node-100mb-declared-small", "pptx",
+     [](const std::string& path) {
+         // The header says 1000 bytes and the ratio stays under the limit: only the bytes that come out tell.
+         auto e = Raw(BaseEntries(), true);
+         std::size_t slide = IndexOf(BaseEntries(), kSlide);
+         e[slide].content = SlideWith(TextShape({LowRatioText(100u << 20)}));
+         e[slide].level = 1;
+         RawZip z(e);
+         z.put32(z.local(slide) + RawZip::kLocalSize, 1000);
+         z.put32(z.central(slide) + RawZip::kCentralSize, 1000);
+         z.save(path);
+         return kDamaged + kSlide + " is larger than 64 MiB";
+     }},
+    {"file-inflates-past-256mib", "pptx",
+     [](const std::string& path) {
+         // Five slides share one 60 MiB part: each part is within its limit, the file is not.
+         PptxSpec spec = BaseSpec();
+         spec.slides.assign(5, TextShape({"Big"}));
+         spec.slidePartNames.assign(5, "slides/slide1.xml");
+         auto e = PptxEntries(spec);
+         auto first = std::find_if(e.begin(), e.end(), [](const ZipEntry& z) { return z.name == kSlide; });
+         first->data = Replaced(first->data, "<p:spTree>", "<p:spTree><!--" + LowRatioText(60u << 20) + "-->");
+         e.erase(std::remove_if(first + 1, e.end(), [](const ZipEntry& z) { return z.name == kSlide; }), e.end());
+         auto raw = Raw(e, true);
+         for (auto& r : raw)
+             r.level = 1;
+         RawZip(raw).save(path);
+         return kDamaged + "more than 256 MiB would have to be inflated";
+     }},
+    {"text-over-10mib-in-one-shape", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kSlide) = SlideWith(TextShape({std::string(6u << 20, 'a'), std::string(6u << 20, 'b')}));
+         RawZip(Raw(e)).save(path); // stored, so the ratio limit does not speak first
+         return kDamaged + "slide 1: " + kSlide + " holds more than 10 MiB of text in one shape";
+     }},
+    {"odp-text-over-10mib-in-one-shape", "odp",
+     [](const std::string& path) {
+         RawZip(Raw(OdpEntries(OdpContent(OdpPage(std::string(11u << 20, 'a')))))).save(path);
+         return kDamaged + "slide 1: content.xml holds more than 10 MiB of text in one shape";
+     }},
+
+    // XML inside the parts.
+    {"elements-nested-a-million-deep", "pptx",
+     [](const std::string& path) {
+         std::string deep;
+         for (int i = 0; i < 1000000; ++i)
+             deep += "<p:x>";
+         for (int i = 0; i < 1000000; ++i)
+             deep += "</p:x>";
+         auto e = BaseEntries();
+         Part(e, kSlide) = SlideWith(deep);
+         RawZip(Raw(e)).save(path);
+         return kDamaged + kSlide + " nests elements deeper than 256 levels";
+     }},
+    {"markup-flood", "pptx",
+     [](const std::string& path) {
+         std::string flood;
+         for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
+             flood += "<p:x/>";
+         auto e = BaseEntries();
+         Part(e, kSlide) = SlideWith(flood);
+         RawZip(Raw(e)).save(path);
+         return kDamaged + kSlide + " holds more than 4000000 tags and attributes";
+     }},
+    {"doctype-with-entities", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         std::string laughs = "<!DOCTYPE p:presentation [<!ENTITY a \"aaaaaaaaaa\">";
+         for (char c = 'b'; c <= 'j'; ++c) {
+             std::string prev(1, static_cast<char>(c - 1));
+             laughs += std::string("<!ENTITY ") + c + " \"&" + prev + ";&" + prev + ";&" + prev + ";&" + prev + ";\">";
+         }
+         laughs += "]>";
+         std::string& part = Part(e, kPresentationPart);
+         part = Replaced(part, "<p:presentation", laughs + "<p:presentation");
+         WriteZip(path, e);
+         return kDamaged + kPresentationPart + " has a DOCTYPE, which a package part may not have";
+     }},
+    {"malformed-xml", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kSlide) = Replaced(Part(e, kSlide), "</p:spTree>", "</p:spTreX>");
+         WriteZip(path, e);
+         return NotWellFormed(kSlide, Part(e, kSlide), "</p:spTreX>");
+     }},
+    {"invalid-utf8-bytes", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kSlide) = Replaced(Part(e, kSlide), "Title", "Ti\xC3\x28tle");
+         WriteZip(path, e);
+         return kDamaged + kSlide + " is not valid UTF-8 (at offset " +
+                std::to_string(Part(e, kSlide).find("\xC3\x28")) + ")";
+     }},
+    {"utf16-with-bom", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         std::string slide = Replaced(Replaced(Part(e, kSlide), "Title", "Gr\xC3\xBC\xC3\x9F" "e"),
+                                      "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
+         Part(e, kSlide) = Utf16LeWithBom(slide);
+         WriteZip(path, e);
+         return std::string("Gr\xC3\xBC\xC3\x9F" "e|Body");
+     }},
+    {"latin1-declared", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kSlide) = Replaced(Replaced(Part(e, kSlide), "Title", "Caf\xE9"), "<?xml version=\"1.0\"?>",
+                                    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+         WriteZip(path, e);
+         return std::string("Caf\xC3\xA9|Body");
+     }},
+    {"strict-namespaces", "pptx",
+     [](const std::string& path) {
+         PptxSpec spec = BaseSpec();
+         spec.strict = true;
+         WritePptx(path, spec);
+         return kBaseText;
+     }},
+    {"unusual-prefixes", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kSlide) = std::string("<?xml version=\"1.0\"?><sld xmlns=\"") + kPmlNs + "\" xmlns:dml=\"" + kDmlNs +
+                           "\"><cSld><spTree><sp><txBody><dml:p><dml:r><dml:t>Title</dml:t></dml:r></dml:p>"
+                           "</txBody></sp><p:sp xmlns:p=\"urn:not-presentationml\"/><q:sp xmlns:q=\"" +
+                           kPmlNs + "\"><q:txBody><a:p xmlns:a=\"" + kDmlNs +
+                           "\"><a:r><a:t>Body</a:t></a:r></a:p></q:txBody></q:sp></spTree></cSld></sld>";
+         WriteZip(path, e);
+         return kBaseText;
+     }},
+
+    // Package structure.
+    {"relationship-target-outside-package", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kPresentationRels) = RelationshipsWithSlideTarget("../../../etc/passwd");
+         WriteZip(path, e);
+         return kDamaged + "slide 1: relationship rIdS1 points outside the package";
+     }},
+    {"relationship-target-absent", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, kPresentationRels) = RelationshipsWithSlideTarget("slides/slide9.xml");
+         WriteZip(path, e);
+         return kDamaged + "slide 1: ppt/slides/slide9.xml is missing";
+     }},
+    {"relationship-cycle", "pptx",
+     [](const std::string& path) {
+         // The slide's relationship leads back to the part that holds it.
+         auto e = BaseEntries();
+         Part(e, kPresentationRels) = RelationshipsWithSlideTarget("presentation.xml");
+         WriteZip(path, e);
+         return kDamaged + "slide 1: " + kPresentationPart + " is not a slide";
+     }},
+    {"package-relationship-to-itself", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         Part(e, "_rels/.rels") = Replaced(Part(e, "_rels/.rels"), "ppt/presentation.xml", "_rels/.rels");
+         WriteZip(path, e);
+         return std::string(kNotAPresentation);
+     }},
+    {"slide-part-missing", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         e.erase(e.begin() + static_cast<std::ptrdiff_t>(IndexOf(e, kSlide)));
+         WriteZip(path, e);
+         return kDamaged + "slide 1: " + kSlide + " is missing";
+     }},
+    {"master-part-missing", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         e.erase(e.begin() + static_cast<std::ptrdiff_t>(IndexOf(e, "ppt/slideMasters/slideMaster1.xml")));
+         WriteZip(path, e);
+         return kDamaged + "slide master: ppt/slideMasters/slideMaster1.xml is missing";
+     }},
+    {"presentation-part-missing", "pptx",
+     [](const std::string& path) {
+         auto e = BaseEntries();
+         e.erase(e.begin() + static_cast<std::ptrdiff_t>(IndexOf(e, kPresentationPart)));
+         WriteZip(path, e);
+         return std::string(kNotAPresentation);
+     }},
+    {"zero-slides", "pptx",
+     [](const std::string& path) {
+         WritePptx(path, PptxSpec{});
+         return std::string("Slide 1 does not exist (the presentation has no slides)");
+     }},
+
+    // OpenDocument.
+    {"odp-encrypted", "odp",
+     [](const std::string& path) {
+         auto e = OdpEntries();
+         e[1].data = OdpManifest("<manifest:encryption-data manifest:checksum-type=\"SHA1/1K\" "
+                                 "manifest:checksum=\"x\"><manifest:algorithm manifest:algorithm-name=\"Blowfish "
+                                 "CFB\"/></manifest:encryption-data>");
+         e[2].data = std::string(300, '\x9C'); // what encrypted content looks like to a parser
+         WriteZip(path, e);
+         return std::string(kPasswordProtected);
+     }},
+    {"odp-content-malformed", "odp",
+     [](const std::string& path) {
+         std::string content = Replaced(OdpContent(), "</office:body>", "</office:bod>");
+         WriteZip(path, OdpEntries(content));
+         return NotWellFormed("content.xml", content, "</office:bod>");
+     }},
+    {"odp-content-missing", "odp",
+     [](const std::string& path) {
+         auto e = OdpEntries();
+         e.pop_back();
+         WriteZip(path, e);
+         return kDamaged + "content.xml is missing";
+     }},
+    {"odp-doctype", "odp",
+     [](const std::string& path) {
+         WriteZip(path, OdpEntries(Replaced(OdpContent(), "<office:document-content",
+                                            "<!DOCTYPE x [<!ENTITY a \"b\">]><office:document-content")));
+         return kDamaged + "content.xml has a DOCTYPE, which a package part may not have";
+     }},
+    {"odp-case-variant-part-names", "odp",
+     [](const std::string& path) {
+         // OpenDocument part names are case-sensitive: the exact name is the part.
+         auto e = OdpEntries();
+         e.push_back({"Content.xml", "not even XML"});
+         WriteZip(path, e);
+         return kBaseText;
+     }},
+    {"fodp-truncated", "fodp",
+     [](const std::string& path) {
+         std::string cut = FlatOdp().substr(0, FlatOdp().find("</office:presentation>"));
+         WriteFile(path, cut);
+         // Input that ends inside open elements is reported at its last byte.
+         return kDamaged + "the document is not well-formed XML (Start-end tags mismatch at offset " +
+                std::to_string(cut.size() - 1) + ")";
+     }},
+
+    // Wrappers and names.
+    {"encrypted-ooxml-package", "pptx",
+     [](const std::string& path) {
+         CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", std::string(5000, 'p')}})
+             .save(path);
+         return std::string(kPasswordProtected);
+     }},
+    {"zero-byte-file", "pptx",
+     [](const std::string& path) {
+         WriteFile(path, "");
+         return std::string(kNotAPresentation);
+     }},
+    {"pdf-named-pptx", "pptx",
+     [](const std::string& path) {
+         WriteFile(path, "%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
+         return std::string(kNotAPresentation);
+     }},
+    {"word-document-named-pptx", "pptx",
+     [](const std::string& path) {
+         WriteZip(path, {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<w:document xmlns:w=\"w\"/>"}});
+         return std::string(kNotAPresentation);
+     }},
+    {"pptx-named-ppt", "ppt",
+     [](const std::string& path) {
+         WritePptx(path, BaseSpec());
+         return kBaseText;
+     }},
+    {"odp-named-pptx", "pptx",
+     [](const std::string& path) {
+         WriteZip(path, OdpEntries());
+         return kBaseText;
+     }},
+};
+
+class HostileFiles : public ::testing::TestWithParam<Row> {};
+
+} // namespace
+
+TEST_P(HostileFiles, GiveTheirExpectedOutcome) {
+    TempDir dir;
+    std::string path = dir.file(std::string(GetParam().name) + "." + GetParam().extension);
+    std::string expected = GetParam().write(path);
+    EXPECT_EQ(Outcome(path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZipXmlAndPackages, HostileFiles, ::testing::ValuesIn(kRows), [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
+
+TEST(HostileFileBases, ReadUndamaged) {
+    // Guards the table: each defect above is the only thing wrong with its file.
+    TempDir dir;
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> bases = {
+        {"libzip.pptx", [](const std::string& p) { WriteZip(p, BaseEntries()); }},
+        {"stored.pptx", [](const std::string& p) { RawZip(Raw(BaseEntries())).save(p); }},
+        {"deflated.pptx", [](const std::string& p) { RawZip(Raw(BaseEntries(), true)).save(p); }},
+        {"package.odp", [](const std::string& p) { WriteZip(p, OdpEntries()); }},
+        {"stored.odp", [](const std::string& p) { RawZip(Raw(OdpEntries())).save(p); }},
+        {"flat.fodp", [](const std::string& p) { WriteFile(p, FlatOdp()); }},
+    };
+    for (const auto& [name, write] : bases) {
+        write(dir.file(name));
+        EXPECT_EQ(Outcome(dir.file(name)), kBaseText) << name;
+    }
+}

@@ -1,0 +1,379 @@
+// The OpenDocument presentation reader on small packages and flat documents built in the test.
+#include "engine/presentation.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace deckwright;
+using namespace deckwright::test;
+
+namespace {
+
+constexpr const char* kNamespaces =
+    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+    " xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\""
+    " xmlns:dr3d=\"urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0\""
+    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+    " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+    " xmlns:officeooo=\"http://openoffice.org/2009/office\"";
+constexpr const char* kOdp = "application/vnd.oasis.opendocument.presentation";
+
+struct Shape {
+    bool frame;
+    std::string text;
+    bool operator==(const Shape&) const = default;
+};
+
+std::vector<Shape> ShapesOf(Presentation& p, int slide) {
+    std::vector<Shape> out;
+    auto count = p.shapeCount(slide);
+    EXPECT_TRUE(count.ok()) << (count.ok() ? "" : count.error());
+    for (int i = 1; count.ok() && i <= count.value(); ++i) {
+        bool frame = p.hasTextFrame(slide, i).value();
+        out.push_back({frame, frame ? p.shapeText(slide, i).value() : ""});
+    }
+    return out;
+}
+
+std::string Page(const std::string& inner, const std::string& attributes = "") {
+    return "<draw:page draw:name=\"p\"" + attributes + ">" + inner + "</draw:page>";
+}
+
+std::string TextBox(const std::string& inner) {
+    return "<draw:frame><draw:text-box>" + inner + "</draw:text-box></draw:frame>";
+}
+
+std::string Content(const std::string& presentation) {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content") + kNamespaces +
+           "><office:body><office:presentation>" + presentation + "</office:presentation></office:body>"
+           "</office:document-content>";
+}
+
+std::string Styles(const std::string& masterStyles) {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-styles") + kNamespaces +
+           "><office:master-styles>" + masterStyles + "</office:master-styles></office:document-styles>";
+}
+
+// A package as LibreOffice lays it out: the mimetype first and stored, then the parts.
+std::vector<ZipEntry> OdpEntries(const std::string& presentation, const std::string& masterStyles = "",
+                                 const std::string& mimetype = kOdp) {
+    std::vector<ZipEntry> e = {{"mimetype", mimetype, true}, {"content.xml", Content(presentation)}};
+    if (!masterStyles.empty())
+        e.push_back({"styles.xml", Styles(masterStyles)});
+    return e;
+}
+
+std::string Manifest(const std::string& mediaType, const std::string& contentEntryInner = "") {
+    return "<?xml version=\"1.0\"?><manifest:manifest "
+           "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"><manifest:file-entry "
+           "manifest:media-type=\"" + mediaType + "\" manifest:full-path=\"/\"/><manifest:file-entry "
+           "manifest:media-type=\"text/xml\" manifest:full-path=\"content.xml\">" + contentEntryInner +
+           "</manifest:file-entry></manifest:manifest>";
+}
+
+// A master page holding frames of the given presentation classes (class, paragraph XML).
+std::string Master(const std::string& name, const std::vector<std::pair<std::string, std::string>>& frames,
+                   const std::string& notes = "") {
+    std::string x = "<style:master-page style:name=\"" + name + "\">";
+    for (const auto& [cls, paragraphs] : frames)
+        x += "<draw:frame presentation:class=\"" + cls + "\"><draw:text-box>" + paragraphs +
+             "</draw:text-box></draw:frame>";
+    if (!notes.empty())
+        x += "<presentation:notes>" + notes + "</presentation:notes>";
+    return x + "</style:master-page>";
+}
+
+class OdpReader : public ::testing::Test {
+protected:
+    std::unique_ptr<Presentation> open(const std::vector<ZipEntry>& entries, const std::string& name = "deck.odp") {
+        std::string path = dir.file(name);
+        WriteZip(path, entries);
+        auto p = OpenPresentation(path);
+        EXPECT_TRUE(p.ok()) << (p.ok() ? "" : p.error());
+        return p.ok() ? std::move(p.value()) : nullptr;
+    }
+    std::string failureOf(const std::vector<ZipEntry>& entries) {
+        WriteZip(dir.file("broken.odp"), entries);
+        auto p = OpenPresentation(dir.file("broken.odp"));
+        return p.ok() ? "(opened)" : p.error();
+    }
+    std::string flatFailureOf(const std::string& bytes) {
+        WriteFile(dir.file("broken.fodp"), bytes);
+        auto p = OpenPresentation(dir.file("broken.fodp"));
+        return p.ok() ? "(opened)" : p.error();
+    }
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(OdpReader, TopLevelShapesInOrderAndWhichHoldText) {
+    struct Case {
+        std::string xml;
+        std::optional<Shape> shape; // nullopt: not a shape of the page
+    } cases[] = {
+        {"<office:forms/>", std::nullopt},
+        {"<draw:frame><svg:title>Title</svg:title><svg:desc>Desc</svg:desc><draw:text-box><text:p>Box</text:p>"
+         "</draw:text-box></draw:frame>",
+         Shape{true, "Box"}},
+        {"<draw:frame><draw:image xlink:href=\"a.png\"><text:p>On picture</text:p></draw:image></draw:frame>",
+         Shape{false, ""}},
+        {"<draw:frame><table:table><table:table-row><table:table-cell><text:p>Cell</text:p></table:table-cell>"
+         "</table:table-row></table:table></draw:frame>",
+         Shape{false, ""}},
+        {"<draw:frame presentation:class=\"chart\"><draw:object xlink:href=\"./Object 1\"/>"
+         "<draw:image xlink:href=\"./ObjectReplacements/Object 1\"/></draw:frame>",
+         Shape{false, ""}},
+        {"<draw:frame><draw:object-ole xlink:href=\"./Object 2\"/></draw:frame>", Shape{false, ""}},
+        {"<draw:frame><draw:plugin xlink:href=\"clip.mp4\"/></draw:frame>", Shape{false, ""}},
+        {"<draw:custom-shape><text:p>Star</text:p><draw:enhanced-geometry draw:type=\"star5\"/></draw:custom-shape>",
+         Shape{true, "Star"}},
+        {"<draw:rect><text:p>Rect</text:p></draw:rect>", Shape{true, "Rect"}},
+        {"<draw:rect/>", Shape{true, ""}},
+        {"<draw:ellipse><text:p>Ellipse</text:p></draw:ellipse>", Shape{true, "Ellipse"}},
+        {"<draw:circle><text:p>Circle</text:p></draw:circle>", Shape{true, "Circle"}},
+        {"<draw:polygon><text:p>Polygon</text:p></draw:polygon>", Shape{true, "Polygon"}},
+        {"<draw:regular-polygon><text:p>Hexagon</text:p></draw:regular-polygon>", Shape{true, "Hexagon"}},
+        {"<draw:polyline><text:p>Freeform</text:p></draw:polyline>", Shape{true, "Freeform"}},
+        {"<draw:path><text:p>Path</text:p></draw:path>", Shape{true, "Path"}},
+        {"<draw:caption><text:p>Callout</text:p></draw:caption>", Shape{true, "Callout"}},
+        {"<draw:g><draw:custom-shape><text:p>Grouped</text:p></draw:custom-shape></draw:g>", Shape{false, ""}},
+        {"<draw:connector><text:p>Label</text:p></draw:connector>", Shape{false, ""}},
+        {"<draw:line><text:p>Label</text:p></draw:line>", Shape{false, ""}},
+        {"<draw:measure><text:p>12 cm</text:p></draw:measure>", Shape{false, ""}},
+        {"<dr3d:scene><dr3d:cube/></dr3d:scene>", Shape{false, ""}},
+        {"<draw:a xlink:href=\"https://example.org\"><draw:custom-shape><text:p>Linked</text:p></draw:custom-shape>"
+         "</draw:a>",
+         Shape{true, "Linked"}},
+        {"<draw:frame presentation:class=\"title\" presentation:placeholder=\"true\"><draw:text-box/></draw:frame>",
+         Shape{true, ""}},
+        {"<draw:frame presentation:class=\"graphic\" presentation:placeholder=\"true\"/>", Shape{true, ""}},
+        {"<draw:frame/>", Shape{false, ""}},
+        {"<officeooo:annotation><text:p>Review this</text:p></officeooo:annotation>", std::nullopt},
+        {"<presentation:notes>" + TextBox("<text:p>Speaker notes</text:p>") + "</presentation:notes>",
+         std::nullopt},
+    };
+    std::string page;
+    std::vector<Shape> expected;
+    for (const auto& c : cases) {
+        page += c.xml;
+        if (c.shape)
+            expected.push_back(*c.shape);
+    }
+    auto p = open(OdpEntries(Page(page)));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(ShapesOf(*p, 1), expected);
+    EXPECT_FALSE(p->shapeText(1, 2).ok()); // a picture has no text frame to read
+}
+
+TEST_F(OdpReader, TextOfParagraphsListsAndInlineMarkup) {
+    struct Case {
+        std::string box;
+        std::string text;
+    } cases[] = {
+        {"<text:p>Sales</text:p><text:h>Plan</text:h><text:p>Zoé 你好</text:p><text:p/>", "Sales\rPlan\rZoé 你好\r"},
+        {"<text:list><text:list-item><text:p>A</text:p><text:list><text:list-item><text:p>B</text:p>"
+         "</text:list-item></text:list></text:list-item><text:list-header><text:p>C</text:p></text:list-header>"
+         "</text:list><text:p>D</text:p>",
+         "A\rB\rC\rD"},
+        {"<text:p>a<text:s/>b <text:s text:c=\"2\"/>c<text:s text:c=\"x\"/>d</text:p>", "a b   c d"},
+        {"<text:p>one<text:line-break/>two<text:tab/>three</text:p>", "one\vtwo\tthree"},
+        // Line breaks and indentation of the XML are not text; the space between two spans is.
+        {"<text:p>\n  <text:span>Two</text:span>\n  <text:span>words</text:span> \t\n</text:p>\n"
+         "<text:p>x \n y</text:p>",
+         "Two words\rx y"},
+        {"<text:p><text:span>Re<text:span>port</text:span></text:span> <text:a xlink:href=\"x\">link</text:a> "
+         "<text:page-number>7</text:page-number> <text:date>2021-08-31</text:date></text:p>",
+         "Report link 7 2021-08-31"},
+        {"<text:h><text:number>1.</text:number>Intro</text:h>", "Intro"},
+        {"<text:p>Word<text:note><text:note-citation>1</text:note-citation><text:note-body><text:p>Footnote</text:p>"
+         "</text:note-body></text:note></text:p>",
+         "Word1"},
+        {"<text:p>Kept<office:annotation><text:p>Comment</text:p></office:annotation><draw:frame><draw:text-box>"
+         "<text:p>Anchored</text:p></draw:text-box></draw:frame></text:p>",
+         "Kept"},
+    };
+    std::string page;
+    for (const auto& c : cases)
+        page += TextBox(c.box);
+    auto p = open(OdpEntries(Page(page)));
+    ASSERT_TRUE(p);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto text = p->shapeText(1, static_cast<int>(i + 1));
+        ASSERT_TRUE(text.ok()) << cases[i].box;
+        EXPECT_EQ(text.value(), cases[i].text) << cases[i].box;
+    }
+}
+
+TEST_F(OdpReader, HugeSpaceCountFailsInsteadOfAllocating) {
+    auto p = open(OdpEntries(Page(TextBox("<text:p>a<text:s text:c=\"99999999999999999999\"/></text:p>"))));
+    ASSERT_TRUE(p);
+    auto count = p->shapeCount(1);
+    ASSERT_FALSE(count.ok());
+    EXPECT_EQ(count.error(), "The file is damaged: slide 1: content.xml holds more than 10 MiB of text in one shape");
+}
+
+TEST_F(OdpReader, PagesInDocumentOrder) {
+    auto p = open(OdpEntries(Page(TextBox("<text:p>First</text:p>"), " draw:name=\"page3\"") +
+                             Page(TextBox("<text:p>Second</text:p>"), " draw:name=\"page1\"") +
+                             "<presentation:settings/>" + Page(TextBox("<text:p>Third</text:p>"))));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->slideCount().value(), 3);
+    EXPECT_EQ(p->shapeText(1, 1).value(), "First");
+    EXPECT_EQ(p->shapeText(2, 1).value(), "Second");
+    EXPECT_EQ(p->shapeText(3, 1).value(), "Third");
+    EXPECT_EQ(p->shapeCount(4).error(), "Slide 4 does not exist (the presentation has 3 slides)");
+
+    auto empty = open(OdpEntries(""), "empty.odp");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->slideCount().value(), 0);
+    EXPECT_EQ(empty->shapeCount(1).error(), "Slide 1 does not exist (the presentation has no slides)");
+    EXPECT_EQ(empty->footerText().value(), "");
+}
+
+TEST_F(OdpReader, HeaderAndFooterAsDeclared) {
+    const std::string notesUsing = "<presentation:notes presentation:use-header-name=\"hdr2\"/>";
+    const std::string masterWithText =
+        Master("M1", {{"header", "<text:p>Master header</text:p>"}, {"footer", "<text:p>Master footer</text:p>"}});
+    struct Case {
+        std::string name;
+        std::vector<ZipEntry> entries;
+        std::string header, footer;
+    } cases[] = {
+        {"the declarations the first page uses win over the master's text",
+         OdpEntries("<presentation:header-decl presentation:name=\"hdr1\">Other</presentation:header-decl>"
+                    "<presentation:header-decl presentation:name=\"hdr2\">Board Meeting</presentation:header-decl>"
+                    "<presentation:footer-decl presentation:name=\"ftr1\">First footer</presentation:footer-decl>"
+                    "<presentation:footer-decl presentation:name=\"ftr2\">Second footer</presentation:footer-decl>" +
+                        Page(notesUsing, " draw:master-page-name=\"M1\" presentation:use-footer-name=\"ftr2\"") +
+                        Page("", " presentation:use-footer-name=\"ftr1\""),
+                    masterWithText),
+         "Board Meeting", "Second footer"},
+        {"no page names one: the first declared",
+         OdpEntries("<presentation:footer-decl presentation:name=\"a\">Alpha</presentation:footer-decl>"
+                    "<presentation:footer-decl presentation:name=\"b\">Beta</presentation:footer-decl>"
+                    "<presentation:header-decl presentation:name=\"h\">Heading</presentation:header-decl>" +
+                    Page("", " presentation:use-footer-name=\"missing\"")),
+         "Heading", "Alpha"},
+        {"no declarations: the first page's master, its notes page for the header",
+         OdpEntries(Page("", " draw:master-page-name=\"M2\""),
+                    Master("M1", {{"footer", "<text:p>Wrong master</text:p>"}}) +
+                        Master("M2", {{"title", "<text:p>Title</text:p>"},
+                                      {"footer", "<text:p>Confidential<text:tab/>Final 2</text:p>"}},
+                               "<draw:frame presentation:class=\"header\"><draw:text-box><text:p>Notes header"
+                               "</text:p></draw:text-box></draw:frame>")),
+         "Notes header", "Confidential\tFinal 2"},
+        {"stand-ins and empty fields are not content",
+         OdpEntries(Page(""), Master("M1", {{"header", "<text:p><presentation:header/></text:p>"},
+                                            {"footer", "<text:p>&lt;footer&gt;</text:p>"}})),
+         "", ""},
+        {"nothing declared and no styles", OdpEntries(Page("")), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = open(c.entries);
+        ASSERT_TRUE(p);
+        auto header = p->headerText();
+        auto footer = p->footerText();
+        ASSERT_TRUE(header.ok()) << header.error();
+        ASSERT_TRUE(footer.ok()) << footer.error();
+        EXPECT_EQ(header.value(), c.header);
+        EXPECT_EQ(footer.value(), c.footer);
+    }
+}
+
+TEST_F(OdpReader, RecognisedByContentNotByName) {
+    const std::string page = Page(TextBox("<text:p>Named oddly</text:p>"));
+    auto p = open(OdpEntries(page), "deck.ppt");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->shapeText(1, 1).value(), "Named oddly");
+
+    auto templ = open(OdpEntries(page, "", "application/vnd.oasis.opendocument.presentation-template"), "deck.otp");
+    ASSERT_TRUE(templ);
+    EXPECT_EQ(templ->shapeText(1, 1).value(), "Named oddly");
+
+    // Without a mimetype entry the manifest's root entry tells the type.
+    auto manifestOnly = open({{"META-INF/manifest.xml", Manifest(kOdp)}, {"content.xml", Content(page)}}, "m.odp");
+    ASSERT_TRUE(manifestOnly);
+    EXPECT_EQ(manifestOnly->shapeText(1, 1).value(), "Named oddly");
+}
+
+TEST_F(OdpReader, OtherAndBrokenPackagesFailWithASpecificDescription) {
+    const std::string textBody = std::string("<office:document-content") + kNamespaces +
+                                 "><office:body><office:text><text:p>Letter</text:p></office:text></office:body>"
+                                 "</office:document-content>";
+    auto entries = OdpEntries(Page(TextBox("<text:p>x</text:p>")));
+    auto without = [&](const std::string& part) {
+        auto e = entries;
+        std::erase_if(e, [&](const ZipEntry& z) { return z.name == part; });
+        return e;
+    };
+    auto replaced = [&](const std::string& part, const std::string& data) {
+        auto e = entries;
+        for (auto& z : e)
+            if (z.name == part)
+                z.data = data;
+        return e;
+    };
+    auto with = [&](const std::string& part, const std::string& data) {
+        auto e = entries;
+        e.push_back({part, data});
+        return e;
+    };
+    struct Case {
+        std::vector<ZipEntry> entries;
+        std::string failure;
+        bool parserDetailFollows = false;
+    } cases[] = {
+        {{{"mimetype", "application/vnd.oasis.opendocument.text", true}, {"content.xml", textBody}},
+         "Not a presentation file"},
+        {{{"META-INF/manifest.xml", Manifest("application/vnd.oasis.opendocument.spreadsheet")},
+          {"content.xml", textBody}},
+         "Not a presentation file"},
+        {with("META-INF/manifest.xml",
+              Manifest(kOdp, "<manifest:encryption-data manifest:checksum-type=\"SHA1/1K\" manifest:checksum=\"x\">"
+                             "<manifest:algorithm manifest:algorithm-name=\"Blowfish CFB\"/>"
+                             "</manifest:encryption-data>")),
+         "The presentation is password-protected"},
+        {without("content.xml"), "The file is damaged: content.xml is missing"},
+        {replaced("content.xml", textBody), "The file is damaged: content.xml holds no presentation body"},
+        {replaced("content.xml", Content("").substr(0, 300)),
+         "The file is damaged: content.xml is not well-formed XML (", true},
+    };
+    for (const auto& c : cases) {
+        std::string failure = failureOf(c.entries);
+        if (c.parserDetailFollows)
+            failure = failure.substr(0, c.failure.size());
+        EXPECT_EQ(failure, c.failure);
+    }
+}
+
+TEST_F(OdpReader, FlatDocuments) {
+    const std::string flat =
+        std::string("\xEF\xBB\xBF\n  <?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document") + kNamespaces +
+        " office:mimetype=\"application/vnd.oasis.opendocument.presentation\"><office:master-styles>" +
+        Master("M1", {{"footer", "<text:p>Flat footer</text:p>"}}) +
+        "</office:master-styles><office:body><office:presentation>" +
+        Page(TextBox("<text:p>Flat <text:s text:c=\"2\"/>title</text:p>") + "<draw:line/>") +
+        "</office:presentation></office:body></office:document>";
+    WriteFile(dir.file("deck.fodp"), flat);
+    auto p = OpenPresentation(dir.file("deck.fodp"));
+    ASSERT_TRUE(p.ok()) << p.error();
+    EXPECT_EQ(ShapesOf(*p.value(), 1), (std::vector<Shape>{{true, "Flat   title"}, {false, ""}}));
+    EXPECT_EQ(p.value()->footerText().value(), "Flat footer");
+
+    std::string flatText = flat;
+    flatText.replace(flatText.find(kOdp), std::string(kOdp).size(), "application/vnd.oasis.opendocument.text");
+    EXPECT_EQ(flatFailureOf(flatText), "Not a presentation file");
+    EXPECT_EQ(flatFailureOf("<html><body><p>Hello</p></body></html>"), "Not a presentation file");
+    EXPECT_EQ(flatFailureOf("<html><body><p>Unclosed</body>"), "Not a presentation file");
+    const std::string malformed = "The file is damaged: the document is not well-formed XML (";
+    std::string truncated = flatFailureOf(flat.substr(0, flat.find("</office:presentation>")));
+    EXPECT_EQ(truncated.substr(0, malformed.size()), malformed);
+}

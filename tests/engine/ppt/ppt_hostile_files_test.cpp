@@ -1,0 +1,354 @@
+// Damaged, hostile and foreign compound files, each mapped to the description it must fail with.
+#include "engine/presentation.h"
+#include "support/fixtures.h"
+#include "support/ppt_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace deckwright;
+using namespace deckwright::test;
+
+namespace {
+
+const std::string kCfb = "The file is damaged: compound file: ";
+const std::string kDoc = "The file is damaged: PowerPoint Document: ";
+const std::string kOldFormat = "The presentation was saved by PowerPoint 95 or earlier, which cannot be read";
+const std::string kStream = "stream \"PowerPoint Document\"";
+
+// A one-slide document small enough for the mini stream, and one whose long text puts it in ordinary
+// sectors with its last saved edit in the last sector of the file.
+PptFile SmallPpt() {
+    PptDeck deck;
+    deck.slides = {{TextBoxShape(u"Title") + TextBoxShape(u"Body")}};
+    return BuildPpt(deck);
+}
+
+PptFile LargePpt() {
+    PptDeck deck;
+    deck.slides = {{TextBoxShape(std::u16string(3000, u'x')) + TextBoxShape(u"Body")}};
+    return BuildPpt(deck);
+}
+
+std::size_t Find(const std::string& bytes, const std::string& what) {
+    auto at = bytes.find(what);
+    if (at == std::string::npos)
+        throw std::runtime_error("pattern not in the fixture");
+    return at;
+}
+
+// The slide list's entry for slide 1, which points at persist object 3.
+std::size_t SlideEntryId(const std::string& document) {
+    return Find(document, U16(0) + U16(0x03F3) + U32(20) + U32(3)) + 8; // header, then the persist id
+}
+
+struct Hostile {
+    std::string bytes;
+    std::string expected;
+    bool wholeDescription = true; // else the description only starts so (the rest names a layout offset)
+};
+
+struct Case {
+    const char* name;
+    std::function<Hostile()> make;
+};
+
+// What the reader first fails on: opening, or reading any slide, header or footer.
+std::string FirstFailure(const std::string& path) {
+    auto p = OpenPresentation(path);
+    if (!p)
+        return p.error();
+    auto count = p.value()->slideCount();
+    if (!count)
+        return count.error();
+    for (int n = 1; n <= count.value(); ++n)
+        if (auto shapes = p.value()->shapeCount(n); !shapes)
+            return shapes.error();
+    if (auto header = p.value()->headerText(); !header)
+        return header.error();
+    if (auto footer = p.value()->footerText(); !footer)
+        return footer.error();
+    return "(no failure)";
+}
+
+const std::vector<Case> kCases = {
+    {"header-cut-short",
+     [] {
+         return Hostile{CfbImage(SmallPpt().streams()).bytes().substr(0, 300),
+                        kCfb + "the file is shorter than its 512-byte header"};
+     }},
+    {"sector-size",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         PutU16(img.bytes(), 30, 10);
+         return Hostile{img.bytes(), kCfb + "sector size 2^10 is neither 512 nor 4096"};
+     }},
+    {"fat-larger-than-file",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.setHeader(44, 1000);
+         return Hostile{img.bytes(), kCfb + "the header declares 1000 FAT sectors but the file holds " +
+                                         std::to_string(img.sectorCount()) + " sectors"};
+     }},
+    {"difat-loop",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         std::uint32_t difat = img.sectorCount();
+         img.grow(300);
+         img.setHeader(44, 300);
+         img.setHeader(68, difat);
+         img.setHeader(72, 2);
+         PutU32(img.bytes(), img.sectorOffset(difat) + 508, difat); // its next DIFAT sector is itself
+         return Hostile{img.bytes(), kCfb + "the sector chain of the DIFAT loops at sector " + std::to_string(difat)};
+     }},
+    {"difat-outside-file",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.grow(200);
+         img.setHeader(44, 150);
+         img.setHeader(68, 99999);
+         return Hostile{img.bytes(), kCfb + "the DIFAT chain points outside the file at sector 99999"};
+     }},
+    {"fat-sector-outside-file",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.setHeader(76, 99999);
+         return Hostile{img.bytes(), kCfb + "FAT sector 0 lies outside the file (sector 99999)"};
+     }},
+    {"fat-chain-loop",
+     [] {
+         CfbImage img(LargePpt().streams());
+         std::uint32_t s = img.start("PowerPoint Document");
+         img.setFat(s + 3, s + 1);
+         return Hostile{img.bytes(),
+                        kCfb + "the sector chain of " + kStream + " loops at sector " + std::to_string(s + 1)};
+     }},
+    {"fat-chain-outside-file",
+     [] {
+         CfbImage img(LargePpt().streams());
+         img.setFat(img.start("PowerPoint Document"), 5000);
+         return Hostile{img.bytes(),
+                        kCfb + "the sector chain of " + kStream + " points outside the file at sector 5000"};
+     }},
+    {"fat-chain-free-link",
+     [] {
+         CfbImage img(LargePpt().streams());
+         std::uint32_t s = img.start("PowerPoint Document");
+         img.setFat(s, kFreeSector);
+         return Hostile{img.bytes(), kCfb + "the sector chain of " + kStream + " breaks after sector " +
+                                         std::to_string(s) + " with a free or reserved link"};
+     }},
+    {"sector-shared-with-directory",
+     [] {
+         CfbImage img(LargePpt().streams());
+         img.setFat(img.start("PowerPoint Document"), img.directorySector());
+         return Hostile{img.bytes(), kCfb + "sector " + std::to_string(img.directorySector()) +
+                                         " is used by both the directory and " + kStream};
+     }},
+    {"directory-cycle",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.setEntry(img.entry("PowerPoint Document"), CfbImage::kRight, img.entry("Current User"));
+         return Hostile{img.bytes(),
+                        kCfb + "the directory tree loops at entry " + std::to_string(img.entry("Current User"))};
+     }},
+    {"directory-entry-missing",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.setEntry(1, CfbImage::kRight, 500);
+         return Hostile{img.bytes(), kCfb + "directory entry 1 points to entry 500, which does not exist"};
+     }},
+    {"directory-without-root",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.bytes()[img.sectorOffset(img.directorySector()) + 66] = 1;
+         return Hostile{img.bytes(), kCfb + "the first directory entry is not the root storage"};
+     }},
+    {"stream-longer-than-chain",
+     [] {
+         PptFile file = LargePpt();
+         CfbImage img(file.streams());
+         auto size = static_cast<std::uint32_t>(file.document.size());
+         img.setEntry(img.entry("PowerPoint Document"), CfbImage::kSize, size + 2048);
+         return Hostile{img.bytes(), kCfb + kStream + " needs " + std::to_string((size + 2048 + 511) / 512) +
+                                         " sectors but its chain ends after " + std::to_string((size + 511) / 512)};
+     }},
+    {"stream-size-absurd",
+     [] {
+         CfbImage img(LargePpt().streams());
+         img.setEntry(img.entry("PowerPoint Document"), CfbImage::kSize, 0xFFFFFF00);
+         return Hostile{img.bytes(), kCfb + kStream + " declares 4294967040 bytes, more than the file holds"};
+     }},
+    {"truncated-in-last-sector",
+     [] {
+         PptFile file = LargePpt();
+         CfbImage img(file.streams());
+         std::uint32_t last = img.start("PowerPoint Document") + std::uint32_t((file.document.size() - 1) / 512);
+         std::string bytes = img.bytes().substr(0, img.sectorOffset(last) + 10);
+         return Hostile{bytes, kCfb + "the file ends inside sector " + std::to_string(last) + " (it is truncated)"};
+     }},
+    {"mini-chain-outside-mini-stream",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.setMiniFat(img.start("PowerPoint Document"), 999);
+         return Hostile{img.bytes(), kCfb + "the mini sector chain of " + kStream +
+                                         " points outside the mini stream at mini sector 999"};
+     }},
+    {"mini-chain-loop",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         std::uint32_t m = img.start("PowerPoint Document");
+         img.setMiniFat(m + 1, m);
+         return Hostile{img.bytes(),
+                        kCfb + "the mini sector chain of " + kStream + " loops at mini sector " + std::to_string(m)};
+     }},
+    {"mini-stream-cut-short",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.setEntry(0, CfbImage::kSize, 64); // holds the Current User stream only
+         return Hostile{img.bytes(), kCfb + "the mini sector chain of " + kStream +
+                                         " points outside the mini stream at mini sector " +
+                                         std::to_string(img.start("PowerPoint Document"))};
+     }},
+    {"mini-stream-absurd",
+     [] {
+         CfbImage img(SmallPpt().streams());
+         img.setEntry(0, CfbImage::kSize, 0x7FFFFFFF);
+         return Hostile{img.bytes(), kCfb + "the mini stream declares 2147483647 bytes, more than the file holds"};
+     }},
+    {"other-office-document",
+     [] {
+         return Hostile{CfbImage({{"WordDocument", std::string(600, 'w')}, {"1Table", "t"}}).bytes(),
+                        kNotAPresentation};
+     }},
+    {"encrypted-ooxml-package",
+     [] {
+         return Hostile{CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", "p"}}).bytes(),
+                        kPasswordProtected};
+     }},
+    {"encrypted-current-user",
+     [] {
+         PptFile file = SmallPpt();
+         PutU32(file.currentUser, 12, 0xF3D1C4DF);
+         return Hostile{CfbImage(file.streams()).bytes(), kPasswordProtected};
+     }},
+    {"encrypted-crypt-session",
+     [] {
+         PptDeck deck;
+         deck.slides = {{TextBoxShape(u"secret")}};
+         deck.cryptSession = true;
+         return Hostile{CfbImage(BuildPpt(deck).streams()).bytes(), kPasswordProtected};
+     }},
+    {"powerpoint-4",
+     [] {
+         return Hostile{CfbImage({{"PP40", std::string(700, 'p')}}).bytes(), kOldFormat};
+     }},
+    {"powerpoint-95",
+     [] {
+         return Hostile{CfbImage({{"Current User", std::string("\x0b\0\0\0Someone", 11)},
+                                  {"PersistentStorage Directory", "d"},
+                                  {"PowerPoint Document", SmallPpt().document}})
+                            .bytes(),
+                        kOldFormat};
+     }},
+    {"current-user-missing",
+     [] {
+         return Hostile{CfbImage({{"PowerPoint Document", SmallPpt().document}}).bytes(),
+                        "The file is damaged: the Current User stream is missing"};
+     }},
+    {"saved-edit-chain-loop",
+     [] {
+         PptFile file = SmallPpt();
+         PutU32(file.document, file.userEditOffset + 16, file.userEditOffset); // its previous edit is itself
+         return Hostile{CfbImage(file.streams()).bytes(),
+                        kDoc + "the chain of saved edits loops at offset " + std::to_string(file.userEditOffset)};
+     }},
+    {"saved-edit-missing",
+     [] {
+         PptFile file = SmallPpt();
+         PutU32(file.currentUser, 16, file.documentOffset);
+         return Hostile{CfbImage(file.streams()).bytes(), kDoc + "no saved-edit record at offset 0"};
+     }},
+    {"document-not-in-persist-directory",
+     [] {
+         PptFile file = SmallPpt();
+         PutU32(file.document, file.userEditOffset + 24, 99);
+         return Hostile{CfbImage(file.streams()).bytes(), kDoc + "the document record is not in the persist directory"};
+     }},
+    {"document-past-stream-end",
+     [] {
+         PptFile file = SmallPpt();
+         PutU32(file.document, file.documentOffset + 4, 100000);
+         return Hostile{CfbImage(file.streams()).bytes(), kDoc + "the record at offset 0 (type 0x03E8) runs " +
+                                                              std::to_string(8 + 100000 - file.document.size()) +
+                                                              " bytes past its parent"};
+     }},
+    {"shape-record-past-its-parent",
+     [] {
+         PptFile file = SmallPpt();
+         std::size_t fsp = Find(file.document, U16((202 << 4) | 2) + U16(0xF00A) + U32(8));
+         PutU32(file.document, fsp + 4, 4096);
+         return Hostile{CfbImage(file.streams()).bytes(),
+                        kDoc + "the record at offset " + std::to_string(fsp) + " (type 0xF00A) runs ", false};
+     }},
+    {"records-nested-too-deep",
+     [] {
+         std::string nested = TextBoxShape(u"deep");
+         for (int i = 0; i < 70; ++i)
+             nested = Container(0xF003, {nested});
+         PptDeck deck;
+         deck.slides = {{nested}};
+         return Hostile{CfbImage(BuildPpt(deck).streams()).bytes(),
+                        kDoc + "records nest deeper than 64 levels at offset ", false};
+     }},
+    {"slide-not-in-persist-directory",
+     [] {
+         PptFile file = SmallPpt();
+         PutU32(file.document, SlideEntryId(file.document), 99);
+         return Hostile{CfbImage(file.streams()).bytes(),
+                        kDoc + "slide 1: persist object 99 is not in the persist directory"};
+     }},
+    {"slide-entry-names-the-master",
+     [] {
+         PptFile file = SmallPpt();
+         PutU32(file.document, SlideEntryId(file.document), 2);
+         return Hostile{CfbImage(file.streams()).bytes(), kDoc + "slide 1: the record at offset ", false};
+     }},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class HostileFiles : public ::testing::TestWithParam<Case> {};
+
+} // namespace
+
+TEST_P(HostileFiles, FailWithTheirDescription) {
+    TempDir dir;
+    Hostile h = GetParam().make();
+    std::string path = dir.file(std::string(GetParam().name) + ".ppt");
+    WriteFile(path, h.bytes);
+    std::string got = FirstFailure(path);
+    if (h.wholeDescription)
+        EXPECT_EQ(got, h.expected);
+    else
+        EXPECT_EQ(got.substr(0, h.expected.size()), h.expected) << got;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ppt, HostileFiles, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+});
+
+TEST(HostileFileBases, OpenUndamaged) {
+    // Guards the table: each damage above is the only thing wrong with its file.
+    TempDir dir;
+    for (const PptFile& file : {SmallPpt(), LargePpt()}) {
+        file.save(dir.file("base.ppt"));
+        EXPECT_EQ(FirstFailure(dir.file("base.ppt")), "(no failure)");
+    }
+}

@@ -1,0 +1,33 @@
+// Fuzz target: the compound-file layer alone, opening the usual streams and reading them through.
+#include "engine/formats/ppt/compound_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    int fd = ::memfd_create("deckwright-fuzz", MFD_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    if (::write(fd, data, size) != static_cast<ssize_t>(size)) {
+        ::close(fd);
+        return 0;
+    }
+    auto file = deckwright::CompoundFile::open(fd); // owns fd from here
+    if (!file)
+        return 0;
+    for (const char* name : {"PowerPoint Document", "Current User", "Pictures", "EncryptionInfo", "EncryptedPackage",
+                             "\x05SummaryInformation"}) {
+        if (!file.value()->hasStream(name))
+            continue;
+        auto stream = file.value()->openStream(name);
+        if (!stream)
+            continue;
+        std::uint64_t total = std::min<std::uint64_t>(stream.value()->size(), 1u << 20);
+        for (std::uint64_t at = 0; at < total; at += 1000)
+            (void)stream.value()->read(at, 1500); // reads that cross sector edges and the end
+    }
+    return 0;
+}
