@@ -17,6 +17,8 @@ for t in $targets; do
     mkdir -p "$out/corpus"
     seeds="tests/fixtures/suite"
     [ -d tests/fixtures/broken ] && seeds="$seeds tests/fixtures/broken"
+    # The shared corpus of real decks, where this clone has it, makes good extra seeds.
+    [ -d ../shared/corpus ] && seeds="$seeds ../shared/corpus"
     [ "$t" = names ] && seeds=""
     "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 -max_len=1048576 \
         -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" "tests/fuzz/corpus/$t" $seeds >"$out/log.txt" 2>&1 || true

@@ -43,7 +43,7 @@ followed); its files whose extension matches --ext are queued, except names begi
 hidden (dot) files that are not read-only.
 
 Output: one line per file on stdout, "SOURCE -> DESTINATION" or "SOURCE: no text"; failures and a
-summary "N renamed, N without text, N failed" on stderr.
+summary "N renamed, N without text, N failed" on stderr. Control characters in paths print as "?".
 Exit status: 0 nothing failed, 1 some file failed, 2 usage error.
 
 Examples:
@@ -64,10 +64,19 @@ struct Options {
     std::vector<std::string> paths;
 };
 
+// A path or report as printed: control characters (a newline in a file name, say) show as "?", so that each
+// file keeps to its one line and nothing in a name can pass for another line.
+std::string Printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            c = '?';
+    return text;
+}
+
 class StreamSink : public ReportSink {
 public:
-    StreamSink(std::ostream& err, std::string source) : m_err(err), m_source(std::move(source)) {}
-    void report(const ErrorReport& r) override { m_err << m_source << ": " << r.oneLine() << '\n'; }
+    StreamSink(std::ostream& err, const std::string& source) : m_err(err), m_source(Printable(source)) {}
+    void report(const ErrorReport& r) override { m_err << m_source << ": " << Printable(r.oneLine()) << '\n'; }
 
 private:
     std::ostream& m_err;
@@ -179,7 +188,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.list) {
         for (const auto& item : queue.Items())
-            out << item << '\n';
+            out << Printable(item) << '\n';
         return walkFailed ? 1 : 0;
     }
     o.paths = queue.Items();
@@ -216,7 +225,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             RenameEnvironment local = env;
             local.sink = &sink;
             if (o.printText) {
-                out << (o.paths.size() > 1 ? source + ": " : std::string()) << OneLine(p.job.selectedText) << '\n';
+                out << (o.paths.size() > 1 ? Printable(source) + ": " : std::string()) << OneLine(p.job.selectedText)
+                    << '\n';
                 if (p.job.failures > 0)
                     ++failed;
                 else if (p.job.selectedText.empty())
@@ -228,11 +238,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 switch (r.kind) {
                 case RenameOutcome::Kind::Copied:
                 case RenameOutcome::Kind::AlreadyThere:
-                    out << source << " -> " << r.destination << '\n';
+                    out << Printable(source) << " -> " << Printable(r.destination) << '\n';
                     ++(r.failures ? failed : renamed);
                     break;
                 case RenameOutcome::Kind::NoText:
-                    out << source << ": no text\n";
+                    out << Printable(source) << ": no text\n";
                     ++noText;
                     break;
                 case RenameOutcome::Kind::Failed:

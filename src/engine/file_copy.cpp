@@ -131,7 +131,8 @@ void WorkingCopy::failFillsAfter(std::uint64_t bytes) { g_failFillsAfter.store(b
 Status WorkingCopy::fill(const std::string& sourcePath) {
     if (m_fd < 0)
         return fail("The working copy is gone");
-    int src = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO put where the file was must not hang the run; it is refused below.
+    int src = ::open(sourcePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (src < 0)
         return fail("Cannot open the file: " + ErrnoText(errno));
     struct stat st {};
@@ -139,6 +140,8 @@ Status WorkingCopy::fill(const std::string& sourcePath) {
         ::close(src);
         return fail("Cannot copy the file: it is not a regular file");
     }
+    m_source = sourcePath;
+    m_sourceStat = st;
     Status copied = CopyFileBytes(src, m_fd, g_failFillsAfter.exchange(0));
     ::close(src);
     if (!copied) {
@@ -150,6 +153,16 @@ Status WorkingCopy::fill(const std::string& sourcePath) {
     (void)::fchmod(m_fd, (st.st_mode & 0777) & ~ProcessUmask());
     m_filled = true;
     return {};
+}
+
+bool WorkingCopy::sourceUnchanged() const {
+    struct stat now {};
+    if (::stat(m_source.c_str(), &now) != 0)
+        return false;
+    const struct stat& then = m_sourceStat;
+    return now.st_dev == then.st_dev && now.st_ino == then.st_ino && now.st_size == then.st_size &&
+           now.st_mtim.tv_sec == then.st_mtim.tv_sec && now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
+           now.st_ctim.tv_sec == then.st_ctim.tv_sec && now.st_ctim.tv_nsec == then.st_ctim.tv_nsec;
 }
 
 std::string CandidateName(const std::string& destination, int k) {
@@ -164,10 +177,11 @@ std::string CandidateName(const std::string& destination, int k) {
 }
 
 bool SameBytes(const std::string& a, const std::string& b) {
-    int fa = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO planted under a candidate name must not block the comparison.
+    int fa = ::open(a.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fa < 0)
         return false;
-    int fb = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+    int fb = ::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fb < 0) {
         ::close(fa);
         return false;
@@ -226,6 +240,8 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination) {
     if (!copy.m_present || !copy.m_filled)
         return fail("There is no complete copy to place (the copy of the file failed)");
+    if (!copy.sourceUnchanged())
+        return fail("The file was changed or removed while it was being renamed, so its copy was not placed");
     for (int k = 1; k <= kMaxCandidates; ++k) {
         std::string candidate = CandidateName(destination, k);
         int err = RenameNoReplace(copy.m_path, candidate);

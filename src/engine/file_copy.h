@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 namespace deckwright {
 
@@ -37,6 +38,8 @@ public:
 
     // Fills the working copy with the bytes of the source file and gives it the mode cp would.
     Status fill(const std::string& sourcePath);
+    // Whether the source still is the file, of the same size and times, that was copied.
+    bool sourceUnchanged() const;
     const std::string& path() const { return m_path; }
     bool filled() const { return m_filled; }
     // Removes the file now (idempotent).
@@ -53,13 +56,16 @@ private:
     int m_fd = -1;
     bool m_filled = false;
     bool m_present = true;
+    std::string m_source;
+    struct stat m_sourceStat {};
 };
 
 // Candidate names for a destination: "NAME.EXT", then "NAME (2).EXT", "NAME (3).EXT", ...
 std::string CandidateName(const std::string& destination, int k);
 
 // Moves the filled working copy to the first free candidate without ever replacing a file; stops at a
-// candidate that already holds the same bytes.
+// candidate that already holds the same bytes. Fails without placing anything when the source changed since
+// it was copied, as the text read from it may then not describe the copy.
 Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination);
 
 // What PlaceWorkingCopy would do, without writing: candidates already taken on disk or in `planned`

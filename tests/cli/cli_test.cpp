@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace deckwright;
 using namespace deckwright::test;
@@ -130,6 +131,23 @@ TEST_F(CliTest, FoldersAreWalkedWithTheExtension) {
     EXPECT_EQ(renamed.code, 0) << renamed.err;
     EXPECT_EQ(renamed.out, tree + "/a.ppt -> " + out + "/Quarterly Report.ppt\n" + tree + "/sub/b.pptx -> " + out +
                                "/Quarterly Report.pptx\n");
+}
+
+TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
+    std::string pipe = dir.file("pipe.pptx"), missing = dir.file("missing.pptx");
+    std::string newline = dir.file("a.pptx\nforged.pptx -> nowhere.pptx");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    WriteFile(newline, ReadFile(deckA));
+    auto r = Cli({"--out", out, "--jobs", "2", pipe, missing, newline});
+    EXPECT_EQ(r.code, 1);
+    // A newline in a name cannot pass for a line of its own.
+    EXPECT_EQ(r.out, dir.file("a.pptx?forged.pptx -> nowhere.pptx -> " + out + "/Quarterly.pptx\n"));
+    const std::string where = " (in Vellumsort2021/08/31.Powerpoint1.RenameFile at line ";
+    for (const std::string& line : {pipe + ": Cannot copy the file: it is not a regular file" + where + "116)\n",
+                                   missing + ": Cannot open the file: No such file or directory" + where + "116)\n",
+                                   std::string("1 renamed, 0 without text, 2 failed\n")})
+        EXPECT_NE(r.err.find(line), std::string::npos) << line << " in:\n" << r.err;
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
 }
 
 TEST_F(CliTest, HelpExplainsUsage) {
