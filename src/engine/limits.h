@@ -27,6 +27,13 @@ inline constexpr std::uint64_t kMaxZipDirectoryBytes = 16ull << 20;
 inline constexpr std::uint64_t kMaxXmlMarkup = 4'000'000;
 // Element nesting of an XML part. Nothing walks the tree recursively, but nothing real nests this deep either.
 inline constexpr int kMaxXmlDepth = 256;
+// Compound files (.ppt): sector chains are bounded by the file's own sector count and checked against one
+// shared map of owners, so no separate limit is needed for them. The root storage's entries are capped, as
+// are the saved edits a presentation stream chains together and the nesting of its records (each record's
+// length is also checked against its parent's).
+inline constexpr std::size_t kMaxCompoundRootEntries = 4096;
+inline constexpr std::size_t kMaxSavedEdits = 100000;
+inline constexpr int kMaxRecordNesting = 64;
 // Text gathered for one place (one shape, header or footer).
 inline constexpr std::size_t kMaxPlaceTextBytes = 10u << 20;
 

@@ -2,6 +2,7 @@
 #include "engine/formats/ppt/compound_file.h"
 
 #include "engine/formats/byte_cursor.h"
+#include "engine/limits.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,7 +26,7 @@ constexpr std::uint8_t kStorage = 1;
 constexpr std::uint8_t kStream = 2;
 constexpr std::uint8_t kRootStorage = 5;
 // A presentation's root storage holds a handful of entries; thousands mean a hostile directory.
-constexpr std::size_t kMaxRootEntries = 4096;
+constexpr std::size_t kMaxRootEntries = limits::kMaxCompoundRootEntries;
 
 Failure cfbDamaged(const std::string& detail) { return damaged("compound file: " + detail); }
 

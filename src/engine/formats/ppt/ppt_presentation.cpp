@@ -26,7 +26,7 @@ constexpr std::uint32_t kHeaderTokenEncrypted = 0xF3D1C4DF;
 constexpr std::uint32_t kUserEditLength = 28;
 constexpr std::uint32_t kUserEditLengthWithCrypt = 32;
 // Each fast save adds one edit; no real file comes near this many.
-constexpr std::size_t kMaxEdits = 100000;
+constexpr std::size_t kMaxEdits = limits::kMaxSavedEdits;
 
 // recInstance values that tell the lists and the header/footer sets apart.
 constexpr int kSlideList = 0;

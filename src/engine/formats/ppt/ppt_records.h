@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/formats/ppt/compound_file.h"
+#include "engine/limits.h"
 #include "engine/result.h"
 
 #include <cstdint>
@@ -46,8 +47,7 @@ enum RecordType : std::uint16_t {
 };
 
 inline constexpr std::uint64_t kHeaderSize = 8;
-// Containers nest a few levels in real files; deeper means a hostile file.
-inline constexpr int kMaxNesting = 64;
+inline constexpr int kMaxNesting = limits::kMaxRecordNesting;
 
 struct Record {
     std::uint16_t version = 0;
