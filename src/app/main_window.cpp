@@ -199,6 +199,8 @@ void QueueView::mousePressEvent(QMouseEvent* event) {
     QTreeView::mousePressEvent(event);
     if (indexAt(event->position().toPoint()).isValid()) {
         m_window.m_controller.ItemClick(m_window.selectedPosition());
+        // The drag pointer is read from beside the program at each click; without it the default pointer shows.
+        m_window.m_dragCursor = LoadCursor(m_window.m_env.programFolder + "/drag.ico");
         if (m_window.m_dragCursor)
             viewport()->setCursor(*m_window.m_dragCursor);
         else

@@ -285,8 +285,16 @@ TEST_F(RunTest, RemoveAndReorderInTheList) {
     };
     mouse(QEvent::MouseButtonPress, row2.center(), Qt::LeftButton);
     EXPECT_EQ(window->queueController().draggedPosition(), 2);
+    EXPECT_FALSE(window->hasDragCursor()); // no drag.ico beside the program: the default pointer
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    mouse(QEvent::MouseButtonRelease, row2.center(), Qt::NoButton);
+    std::filesystem::copy_file(std::string(DECKWRIGHT_RESOURCES) + "/drag.ico", dir.path() + "/drag.ico");
+    mouse(QEvent::MouseButtonPress, row2.center(), Qt::LeftButton);
+    EXPECT_TRUE(window->hasDragCursor());
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BitmapCursor);
     mouse(QEvent::MouseMove, row1.center(), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, row1.center(), Qt::NoButton);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/b", "/a", "/c"}));
     EXPECT_EQ(window->selectedPosition(), 1);
 
