@@ -104,7 +104,7 @@ void PauseBetweenFiles(int seconds) {
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o;
-    CLI::App app("Gives copies of presentation files (.pptx and its relatives) the names their slide text says "
+    CLI::App app("Gives copies of presentation files (.pptx and its relatives, .ppt, .odp) the names their slide text says "
                  "they should have.",
                  "deckwright-cli");
     app.footer(kFooter);
