@@ -104,8 +104,8 @@ void PauseBetweenFiles(int seconds) {
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o;
-    CLI::App app("Gives copies of presentation files (.pptx and its relatives, .ppt, .odp) the names their slide text says "
-                 "they should have.",
+    CLI::App app("Gives copies of presentation files (.pptx and its relatives, .ppt, .odp) the names their "
+                 "slide text says they should have.",
                  "deckwright-cli");
     app.footer(kFooter);
     app.add_option("--out", o.out, "Folder that receives the renamed copies (required unless --print-text)")
