@@ -2,6 +2,7 @@
 #include "queue/folder_walk.h"
 
 #include "engine/paths.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -295,23 +296,10 @@ bool ListingLess(const std::string& a, const std::string& b) {
 
 bool HasUnsafeCharacters(std::string_view name) {
     for (std::size_t i = 0; i < name.size();) {
-        auto b0 = static_cast<unsigned char>(name[i]);
-        int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > name.size())
+        bool valid = true;
+        char32_t cp = DecodeUtf8(name, i, &valid);
+        if (!valid || cp < 32 || (cp >= 127 && cp <= 159) || cp == '?')
             return true;
-        char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-        for (int k = 1; k < len; ++k) {
-            auto b = static_cast<unsigned char>(name[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80)
-                return true;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return true;
-        if (cp < 32 || (cp >= 127 && cp <= 159) || cp == '?')
-            return true;
-        i += static_cast<std::size_t>(len);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #include "engine/formats/ppt/ppt_records.h"
 
 #include "engine/formats/byte_cursor.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 
@@ -33,24 +34,6 @@ std::string Hex(std::uint16_t v) {
 Failure PastParent(const Record& r, std::uint64_t limit) {
     return RecordDamaged("the record at offset " + Num(r.offset) + " (type " + Hex(r.type) + ") runs " +
                          Num(r.end() - limit) + " bytes past its parent");
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 } // namespace
