@@ -1,6 +1,7 @@
 // The PresentationML reader on small packages built in the test, one behaviour per case.
 #include "engine/presentation.h"
 #include "support/fixtures.h"
+#include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,6 @@ using namespace deckwright;
 using namespace deckwright::test;
 
 namespace {
-
-struct Shape {
-    bool frame;
-    std::string text;
-    bool operator==(const Shape&) const = default;
-};
-
-std::vector<Shape> ShapesOf(Presentation& p, int slide) {
-    std::vector<Shape> out;
-    auto count = p.shapeCount(slide);
-    EXPECT_TRUE(count.ok()) << (count.ok() ? "" : count.error());
-    for (int i = 1; count.ok() && i <= count.value(); ++i) {
-        bool frame = p.hasTextFrame(slide, i).value();
-        out.push_back({frame, frame ? p.shapeText(slide, i).value() : ""});
-    }
-    return out;
-}
 
 class OoxmlReader : public ::testing::Test {
 protected:

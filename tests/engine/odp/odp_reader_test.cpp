@@ -1,6 +1,7 @@
 // The OpenDocument presentation reader on small packages and flat documents built in the test.
 #include "engine/presentation.h"
 #include "support/fixtures.h"
+#include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,6 @@ constexpr const char* kNamespaces =
     " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
     " xmlns:officeooo=\"http://openoffice.org/2009/office\"";
 constexpr const char* kOdp = "application/vnd.oasis.opendocument.presentation";
-
-struct Shape {
-    bool frame;
-    std::string text;
-    bool operator==(const Shape&) const = default;
-};
-
-std::vector<Shape> ShapesOf(Presentation& p, int slide) {
-    std::vector<Shape> out;
-    auto count = p.shapeCount(slide);
-    EXPECT_TRUE(count.ok()) << (count.ok() ? "" : count.error());
-    for (int i = 1; count.ok() && i <= count.value(); ++i) {
-        bool frame = p.hasTextFrame(slide, i).value();
-        out.push_back({frame, frame ? p.shapeText(slide, i).value() : ""});
-    }
-    return out;
-}
 
 std::string Page(const std::string& inner, const std::string& attributes = "") {
     return "<draw:page draw:name=\"p\"" + attributes + ">" + inner + "</draw:page>";

@@ -2,6 +2,7 @@
 // headers/footers.
 #include "engine/presentation.h"
 #include "support/fixtures.h"
+#include "support/slide_shapes.h"
 #include "support/ppt_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,6 @@ using namespace deckwright;
 using namespace deckwright::test;
 
 namespace {
-
-struct Shape {
-    bool frame;
-    std::string text;
-    bool operator==(const Shape&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Shape& s) { return os << (s.frame ? "frame:" : "none:") << s.text; }
-
-std::vector<Shape> ShapesOf(Presentation& p, int slide) {
-    std::vector<Shape> out;
-    auto count = p.shapeCount(slide);
-    EXPECT_TRUE(count.ok()) << (count.ok() ? "" : count.error());
-    for (int i = 1; count.ok() && i <= count.value(); ++i) {
-        bool frame = p.hasTextFrame(slide, i).value();
-        out.push_back({frame, frame ? p.shapeText(slide, i).value() : ""});
-    }
-    return out;
-}
 
 class PptReader : public ::testing::Test {
 protected:

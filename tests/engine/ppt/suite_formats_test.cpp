@@ -1,6 +1,7 @@
 // Decks written by LibreOffice as .ppt, .pptx and .odp from one flat-ODP source each: one table of truth for all
 // readers.
 #include "engine/presentation.h"
+#include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,13 @@
 #include <tuple>
 
 using namespace deckwright;
+using namespace deckwright::test;
 
 namespace {
 
 enum class Format { Ppt, Pptx, Odp };
 
 const char* Extension(Format f) { return f == Format::Ppt ? "ppt" : f == Format::Pptx ? "pptx" : "odp"; }
-
-struct Shape {
-    bool frame;
-    std::string text;
-    bool operator==(const Shape&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Shape& s) { return os << (s.frame ? "frame:" : "none:") << s.text; }
 
 using Slides = std::vector<std::vector<Shape>>;
 
