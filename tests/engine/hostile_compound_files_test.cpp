@@ -320,11 +320,11 @@ const std::vector<Case> kCases = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class HostileFiles : public ::testing::TestWithParam<Case> {};
+class HostileCompoundFiles : public ::testing::TestWithParam<Case> {};
 
 } // namespace
 
-TEST_P(HostileFiles, FailWithTheirDescription) {
+TEST_P(HostileCompoundFiles, FailWithTheirDescription) {
     TempDir dir;
     Hostile h = GetParam().make();
     std::string path = dir.file(std::string(GetParam().name) + ".ppt");
@@ -336,7 +336,7 @@ TEST_P(HostileFiles, FailWithTheirDescription) {
         EXPECT_EQ(got.substr(0, h.expected.size()), h.expected) << got;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ppt, HostileFiles, ::testing::ValuesIn(kCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(CompoundFiles, HostileCompoundFiles, ::testing::ValuesIn(kCases), [](const auto& info) {
     std::string name = info.param.name;
     for (char& c : name)
         if (c == '-')
@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Ppt, HostileFiles, ::testing::ValuesIn(kCases), [](cons
     return name;
 });
 
-TEST(HostileFileBases, OpenUndamaged) {
+TEST(HostileCompoundFileBases, OpenUndamaged) {
     // Guards the table: each damage above is the only thing wrong with its file.
     TempDir dir;
     for (const PptFile& file : {SmallPpt(), LargePpt()}) {
