@@ -44,8 +44,10 @@ bool WriteDeck(const std::string& path, int n, std::size_t mediaBytes, std::mt19
     for (int s = 1; s <= 3; ++s) {
         std::string id = "rId" + std::to_string(s + 1);
         pres += "<p:sldId id=\"" + std::to_string(255 + s) + "\" r:id=\"" + id + "\"/>";
-        rels += "<Relationship Id=\"" + id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                "relationships/slide\" Target=\"slides/slide" + std::to_string(s) + ".xml\"/>";
+        rels += "<Relationship Id=\"" + id +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                "relationships/slide\" Target=\"slides/slide" +
+                std::to_string(s) + ".xml\"/>";
         add("ppt/slides/slide" + std::to_string(s) + ".xml",
             std::string("<?xml version=\"1.0\"?><p:sld") + kNs + "><p:cSld><p:spTree>" +
                 Shape("Deck " + std::to_string(n) + " Quarterly Review slide " + std::to_string(s)) +

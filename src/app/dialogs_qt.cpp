@@ -11,7 +11,9 @@
 namespace deckwright {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 } // namespace
 
 std::string ForDisplay(const std::string& text) {
@@ -70,8 +72,12 @@ std::string QtDialogs::pickFolder(const std::string& title, const std::string& i
         .toStdString();
 }
 
-void QtDialogs::openFolder(const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path))); }
+void QtDialogs::openFolder(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
 
-void QtDialogs::openUrl(const std::string& address) { QDesktopServices::openUrl(QUrl(Q(address))); }
+void QtDialogs::openUrl(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(Q(address)));
+}
 
 } // namespace deckwright

@@ -40,10 +40,16 @@ namespace deckwright {
 namespace {
 
 // Twips to pixels at 96 dpi.
-int Px(int twips) { return twips / 15; }
-QRect TwipRect(int left, int top, int width, int height) { return {Px(left), Px(top), Px(width), Px(height)}; }
+int Px(int twips) {
+    return twips / 15;
+}
+QRect TwipRect(int left, int top, int width, int height) {
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 const char* kListTooltip =
     "Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal "
@@ -231,7 +237,9 @@ void QueueView::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
 }
 
-void QueueView::mouseDoubleClickEvent(QMouseEvent*) { m_window.removeSelectedEntry(); }
+void QueueView::mouseDoubleClickEvent(QMouseEvent*) {
+    m_window.removeSelectedEntry();
+}
 
 void QueueView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete) {
@@ -245,8 +253,8 @@ void QueueView::keyPressEvent(QKeyEvent* event) {
 // Form1
 
 MainWindow::MainWindow(WindowEnvironment env)
-    : m_env(std::move(env)), m_reportBox(std::make_unique<ReportBox>(*m_env.dialogs)),
-      m_model(new QueueModel(this)), m_controller(m_model->queue()) {
+    : m_env(std::move(env)), m_reportBox(std::make_unique<ReportBox>(*m_env.dialogs)), m_model(new QueueModel(this)),
+      m_controller(m_model->queue()) {
     setObjectName("Form1");
     buildControls();
 }
@@ -326,8 +334,8 @@ void MainWindow::buildControls() {
     m_text2->setGeometry(TwipRect(240, 300, 7335, 345));
 
     // Tab order of the control table.
-    QWidget* order[] = {m_list,       m_combo1,     m_progress,   m_buttons[0], m_buttons[4], m_buttons[1],
-                        m_buttons[2], m_buttons[3], m_text1,      m_buttons[5], m_text2};
+    QWidget* order[] = {m_list,       m_combo1,     m_progress, m_buttons[0], m_buttons[4], m_buttons[1],
+                        m_buttons[2], m_buttons[3], m_text1,    m_buttons[5], m_text2};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -345,7 +353,8 @@ void MainWindow::buildControls() {
         } catch (...) {
         }
     };
-    connect(m_combo1, &QComboBox::activated, this, [this, save](int) { save(settings::kCombo1, m_combo1->currentText()); });
+    connect(m_combo1, &QComboBox::activated, this,
+            [this, save](int) { save(settings::kCombo1, m_combo1->currentText()); });
     connect(m_text1, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText1, t); });
     connect(m_text2, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText2, t); });
 }
@@ -490,7 +499,9 @@ void MainWindow::setProgress(int value, const std::string& text) {
     emit progressChanged(value, Q(text));
 }
 
-int MainWindow::progressValue() const { return m_progress->value(); }
+int MainWindow::progressValue() const {
+    return m_progress->value();
+}
 
 int MainWindow::selectedPosition() const {
     QModelIndexList rows = m_list->selectionModel()->selectedRows();
@@ -502,7 +513,9 @@ void MainWindow::selectPosition(int position) {
     m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void MainWindow::removeSelectedEntry() { m_controller.RemoveSelected(selectedPosition(), isBusy()); }
+void MainWindow::removeSelectedEntry() {
+    m_controller.RemoveSelected(selectedPosition(), isBusy());
+}
 
 void MainWindow::dropPaths(const std::vector<std::string>& paths) {
     QueueDroppedPaths(paths, queue(), *m_reportBox, [this] { pumpEvents(); });
@@ -631,7 +644,8 @@ void MainWindow::pushButton2Click() {
                 QEventLoop wait;
                 std::thread worker([&] {
                     RenameFile(path, out, x, y, env);
-                    QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        &wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
                 });
                 wait.exec();
                 worker.join();
@@ -700,7 +714,8 @@ void MainWindow::pushButton5Click() {
     if (extension.empty())
         return; // 102
     std::string folder;
-    guard.step(104, [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kLastFolder, "")); });
+    guard.step(104,
+               [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kLastFolder, "")); });
     if (folder.empty())
         return; // 106
     std::string chosen;

@@ -3,11 +3,17 @@
 
 namespace deckwright {
 
-QueueModel::QueueModel(QObject* parent) : QAbstractListModel(parent) { m_queue.setListener(this); }
+QueueModel::QueueModel(QObject* parent) : QAbstractListModel(parent) {
+    m_queue.setListener(this);
+}
 
-QueueModel::~QueueModel() { m_queue.setListener(nullptr); }
+QueueModel::~QueueModel() {
+    m_queue.setListener(nullptr);
+}
 
-int QueueModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_queue.Count(); }
+int QueueModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_queue.Count();
+}
 
 QVariant QueueModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_queue.Count() || index.column() != 0)
@@ -23,12 +29,24 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
-void QueueModel::aboutToInsert(int position) { beginInsertRows({}, position - 1, position - 1); }
-void QueueModel::inserted() { endInsertRows(); }
-void QueueModel::aboutToRemove(int position) { beginRemoveRows({}, position - 1, position - 1); }
-void QueueModel::removed() { endRemoveRows(); }
-void QueueModel::aboutToClear() { beginResetModel(); }
-void QueueModel::cleared() { endResetModel(); }
+void QueueModel::aboutToInsert(int position) {
+    beginInsertRows({}, position - 1, position - 1);
+}
+void QueueModel::inserted() {
+    endInsertRows();
+}
+void QueueModel::aboutToRemove(int position) {
+    beginRemoveRows({}, position - 1, position - 1);
+}
+void QueueModel::removed() {
+    endRemoveRows();
+}
+void QueueModel::aboutToClear() {
+    beginResetModel();
+}
+void QueueModel::cleared() {
+    endResetModel();
+}
 void QueueModel::changed(int position) {
     QModelIndex i = index(position - 1, 0);
     emit dataChanged(i, i, {Qt::DisplayRole});

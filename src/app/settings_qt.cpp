@@ -36,6 +36,8 @@ void QSettingsStore::SaveSetting(const std::string& key, const std::string& valu
         throw std::runtime_error("Cannot save the setting " + key + " in " + fileName());
 }
 
-std::string QSettingsStore::fileName() const { return m_settings->fileName().toStdString(); }
+std::string QSettingsStore::fileName() const {
+    return m_settings->fileName().toStdString();
+}
 
 } // namespace deckwright

@@ -21,7 +21,7 @@ namespace deckwright {
 namespace {
 
 const std::map<std::string, RenameMode, std::less<>> kModeNames = {
-    {"first", RenameMode::FirstSlide}, {"header", RenameMode::Header}, {"footer", RenameMode::Footer},
+    {"first", RenameMode::FirstSlide}, {"header", RenameMode::Header},  {"footer", RenameMode::Footer},
     {"slide2", RenameMode::Slide2},    {"last", RenameMode::LastSlide}, {"slide", RenameMode::SlideY},
 };
 

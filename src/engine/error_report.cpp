@@ -7,7 +7,9 @@
 
 namespace deckwright {
 
-std::string_view SupportAddress() { return DECKWRIGHT_SUPPORT_EMAIL; }
+std::string_view SupportAddress() {
+    return DECKWRIGHT_SUPPORT_EMAIL;
+}
 
 std::string ErrorReport::messageText() const {
     std::string text = description;

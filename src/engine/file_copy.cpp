@@ -22,7 +22,9 @@ std::atomic<std::uint64_t> g_failFillsAfter{0};
 
 constexpr int kMaxCandidates = 100000;
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
 
 // The process umask, read without changing it (other threads may be creating files).
 mode_t ProcessUmask() {
@@ -68,9 +70,15 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
 
 } // namespace
 
-void RequestCancel() { g_cancel.store(true); }
-bool CancelRequested() { return g_cancel.load(std::memory_order_relaxed); }
-void ResetCancel() { g_cancel.store(false); }
+void RequestCancel() {
+    g_cancel.store(true);
+}
+bool CancelRequested() {
+    return g_cancel.load(std::memory_order_relaxed);
+}
+void ResetCancel() {
+    g_cancel.store(false);
+}
 
 Status CopyFileBytes(int src, int dst, std::uint64_t maxBytes) {
     if (!maxBytes && ::ioctl(dst, FICLONE, src) == 0)
@@ -113,7 +121,9 @@ Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& fold
     return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), fd));
 }
 
-WorkingCopy::~WorkingCopy() { remove(); }
+WorkingCopy::~WorkingCopy() {
+    remove();
+}
 
 void WorkingCopy::remove() {
     if (m_fd >= 0) {
@@ -126,7 +136,9 @@ void WorkingCopy::remove() {
     }
 }
 
-void WorkingCopy::failFillsAfter(std::uint64_t bytes) { g_failFillsAfter.store(bytes); }
+void WorkingCopy::failFillsAfter(std::uint64_t bytes) {
+    g_failFillsAfter.store(bytes);
+}
 
 Status WorkingCopy::fill(const std::string& sourcePath) {
     if (m_fd < 0)
@@ -187,7 +199,8 @@ bool SameBytes(const std::string& a, const std::string& b) {
         return false;
     }
     bool same = false;
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (::fstat(fa, &sa) == 0 && ::fstat(fb, &sb) == 0 && S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) &&
         sa.st_size == sb.st_size) {
         same = true;

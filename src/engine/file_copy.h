@@ -4,9 +4,9 @@
 #include "engine/result.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ void ResetCancel();
 Status CopyFileBytes(int srcFd, int dstFd, std::uint64_t maxBytes = 0);
 
 struct Placement {
-    std::string path;        // where the bytes now are
+    std::string path;          // where the bytes now are
     bool alreadyThere = false; // an identical file was found there; nothing was written
 };
 

@@ -1,8 +1,8 @@
 // Numeric text: a strict grammar checked by hand, the value converted by from_chars.
 #include "engine/numeric.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -18,7 +18,9 @@ std::string_view Strip(std::string_view t) {
     return t;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <class T>
 std::optional<T> ToWhole(std::string_view text) {
@@ -78,7 +80,11 @@ std::optional<double> ParseNumericText(std::string_view text) {
     return v;
 }
 
-std::optional<std::int32_t> ToInt32(std::string_view text) { return ToWhole<std::int32_t>(text); }
-std::optional<std::int16_t> ToInt16(std::string_view text) { return ToWhole<std::int16_t>(text); }
+std::optional<std::int32_t> ToInt32(std::string_view text) {
+    return ToWhole<std::int32_t>(text);
+}
+std::optional<std::int16_t> ToInt16(std::string_view text) {
+    return ToWhole<std::int16_t>(text);
+}
 
 } // namespace deckwright

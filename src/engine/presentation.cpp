@@ -78,7 +78,9 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path) 
     return fail(kNotAPresentation);
 }
 
-std::unique_ptr<PresentationApp> CreateBuiltInPresentationApp() { return std::make_unique<BuiltInApp>(); }
+std::unique_ptr<PresentationApp> CreateBuiltInPresentationApp() {
+    return std::make_unique<BuiltInApp>();
+}
 
 PresentationAppFactory BuiltInPresentationAppFactory() {
     return []() -> Result<std::unique_ptr<PresentationApp>> { return CreateBuiltInPresentationApp(); };

@@ -51,9 +51,7 @@ void SelectWords(StepGuard& guard, int base, std::string& gathered, int x) {
     guard.step(base, [&] { words = SplitWords(gathered); });
     guard.step(base + 2, [&] { gathered.clear(); });
     bool clamp = false;
-    guard.step(base + 4, [&] {
-        clamp = static_cast<long long>(x) - 1 > static_cast<long long>(words.size()) - 1;
-    });
+    guard.step(base + 4, [&] { clamp = static_cast<long long>(x) - 1 > static_cast<long long>(words.size()) - 1; });
     if (clamp)
         guard.step(base + 6, [&] { x = static_cast<int>(words.size()); });
     guard.step(base + 8, [&] {
@@ -122,7 +120,8 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
     auto modeIs = [&](RenameMode m) { return mode && *mode == m; };
 
     if (modeIs(RenameMode::FirstSlide)) {
-        GatherSlide(guard, 128, pres, [] { return 1; }, gathered);
+        GatherSlide(
+            guard, 128, pres, [] { return 1; }, gathered);
         SelectWords(guard, 138, gathered, x);
     } else if (modeIs(RenameMode::Header)) {
         guard.step(154, [&] { gathered = Take(Open(pres).headerText()); });
@@ -134,7 +133,8 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
         bool exists = false;
         guard.step(190, [&] { exists = Take(Open(pres).slideCount()) >= 2; });
         if (exists) {
-            GatherSlide(guard, 192, pres, [] { return 2; }, gathered);
+            GatherSlide(
+                guard, 192, pres, [] { return 2; }, gathered);
             SelectWords(guard, 202, gathered, x);
         }
     } else if (modeIs(RenameMode::LastSlide)) {
@@ -146,7 +146,8 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
         bool exists = false;
         guard.step(244, [&] { exists = Take(Open(pres).slideCount()) >= y; });
         if (exists) {
-            GatherSlide(guard, 246, pres, [y] { return y; }, gathered);
+            GatherSlide(
+                guard, 246, pres, [y] { return y; }, gathered);
             SelectWords(guard, 256, gathered, x);
         }
     }
@@ -172,10 +173,10 @@ RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, st
 
     auto done = [&](RenameOutcome::Kind kind) {
         outcome.failures = job.failures + guard.failures();
-        outcome.kind = outcome.failures > 0 && kind != RenameOutcome::Kind::Copied &&
-                               kind != RenameOutcome::Kind::AlreadyThere
-                           ? RenameOutcome::Kind::Failed
-                           : kind;
+        outcome.kind =
+            outcome.failures > 0 && kind != RenameOutcome::Kind::Copied && kind != RenameOutcome::Kind::AlreadyThere
+                ? RenameOutcome::Kind::Failed
+                : kind;
         return outcome;
     };
 

@@ -51,11 +51,15 @@ private:
     std::optional<Failure> m_failure;
 };
 
-inline Failure fail(std::string description) { return Failure{std::move(description)}; }
+inline Failure fail(std::string description) {
+    return Failure{std::move(description)};
+}
 
 // Common descriptions shared by every reader.
 inline constexpr const char* kNotAPresentation = "Not a presentation file";
 inline constexpr const char* kPasswordProtected = "The presentation is password-protected";
-inline Failure damaged(const std::string& detail) { return Failure{"The file is damaged: " + detail}; }
+inline Failure damaged(const std::string& detail) {
+    return Failure{"The file is damaged: " + detail};
+}
 
 } // namespace deckwright

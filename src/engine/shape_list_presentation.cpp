@@ -4,7 +4,9 @@
 namespace deckwright {
 
 namespace {
-Failure notOpen() { return fail("The presentation is not open"); }
+Failure notOpen() {
+    return fail("The presentation is not open");
+}
 } // namespace
 
 Result<int> ShapeListPresentation::slideCount() {

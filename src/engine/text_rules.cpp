@@ -14,7 +14,9 @@ std::optional<RenameMode> RenameModeFromText(std::string_view text) {
     return std::nullopt;
 }
 
-const char* RenameModeText(RenameMode mode) { return kRenameModeTexts.at(static_cast<std::size_t>(mode)); }
+const char* RenameModeText(RenameMode mode) {
+    return kRenameModeTexts.at(static_cast<std::size_t>(mode));
+}
 
 std::string TrimSpaces(std::string_view text) {
     std::size_t begin = 0, end = text.size();

@@ -56,8 +56,8 @@ private:
 // What a pointer move during a reorder did.
 struct ReorderStep {
     bool exchanged = false;
-    int selectPosition = 0;  // the row that becomes selected, 0 = unchanged
-    int ensureVisible = 0;   // the row to scroll into view, 0 = none
+    int selectPosition = 0; // the row that becomes selected, 0 = unchanged
+    int ensureVisible = 0;  // the row to scroll into view, 0 = none
 };
 
 // The list's remove, clear and reorder rules, independent of any widget.

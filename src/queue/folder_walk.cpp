@@ -21,7 +21,9 @@ namespace {
 
 constexpr std::size_t kMaxPathChars = 260;
 
-char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldCase(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::size_t CharCount(std::string_view s) {
     std::size_t n = 0;
@@ -265,7 +267,9 @@ int AttributeValue(const std::string& path) {
     return AttributesFromStat(FileNameOf(trimmed), st, isLink);
 }
 
-bool IsProtectedSystemFolder(int attributes) { return attributes == 22 || attributes == 1046; }
+bool IsProtectedSystemFolder(int attributes) {
+    return attributes == 22 || attributes == 1046;
+}
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
     if (Glob(pattern, name))
@@ -330,8 +334,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_
     return names;
 }
 
-void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink,
-                           const EventPump& events) {
+void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events) {
     Walk(folders, recurse, sink, events, nullptr);
 }
 

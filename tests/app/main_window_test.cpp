@@ -67,11 +67,11 @@ TEST_F(WindowTest, LayoutFollowsTheControlTable) {
         const char* name;
         QRect where;
     } controls[] = {
-        {"ListView1", {8, 8, 520, 169}},    {"Frame1", {8, 248, 520, 55}},       {"Combo1", {9, 21, 492, 23}},
-        {"ProgressBar1", {8, 465, 520, 27}}, {"PushButton1", {8, 183, 256, 27}},   {"PushButton5", {272, 183, 256, 27}},
-        {"PushButton2", {8, 430, 520, 27}}, {"PushButton3", {8, 217, 256, 27}},   {"PushButton4", {272, 217, 256, 27}},
-        {"Frame2", {8, 308, 520, 54}},      {"Text1", {16, 20, 442, 23}},        {"PushButton6", {464, 20, 40, 23}},
-        {"Frame3", {8, 366, 520, 55}},      {"Text2", {16, 20, 489, 23}},
+        {"ListView1", {8, 8, 520, 169}},     {"Frame1", {8, 248, 520, 55}},      {"Combo1", {9, 21, 492, 23}},
+        {"ProgressBar1", {8, 465, 520, 27}}, {"PushButton1", {8, 183, 256, 27}}, {"PushButton5", {272, 183, 256, 27}},
+        {"PushButton2", {8, 430, 520, 27}},  {"PushButton3", {8, 217, 256, 27}}, {"PushButton4", {272, 217, 256, 27}},
+        {"Frame2", {8, 308, 520, 54}},       {"Text1", {16, 20, 442, 23}},       {"PushButton6", {464, 20, 40, 23}},
+        {"Frame3", {8, 366, 520, 55}},       {"Text2", {16, 20, 489, 23}},
     };
     for (const auto& c : controls)
         EXPECT_EQ(child<QWidget>(w, c.name)->geometry(), c.where) << c.name;
@@ -102,7 +102,8 @@ TEST_F(WindowTest, FirstStartFillsDefaultsAndStoresThem) {
     EXPECT_EQ(store.GetSetting("Text2", "?"), "2");
     EXPECT_EQ(store.GetSetting("Combo1", "absent"), "absent"); // written only when the user picks
     std::string s = program.path() + "/Samples/";
-    EXPECT_EQ(UnscrambleText(TextToCodes(store.GetSetting("Snapshot", "")), kScrambleKey), s + "one.pptx|" + s + "two.ppt");
+    EXPECT_EQ(UnscrambleText(TextToCodes(store.GetSetting("Snapshot", "")), kScrambleKey),
+              s + "one.pptx|" + s + "two.ppt");
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
@@ -208,7 +209,8 @@ TEST_F(WindowTest, BrokenSampleListIsReportedWithoutTheQuestion) {
     ASSERT_TRUE(w.formLoad());
     w.pushButton4Click();
     ASSERT_EQ(dialogs.reports().size(), 1u);
-    EXPECT_EQ(dialogs.reports()[0].rfind("Overflow\r\nin Vellumsort2021/08/31.Form1.PushButton4_Click at line 100", 0), 0u);
+    EXPECT_EQ(dialogs.reports()[0].rfind("Overflow\r\nin Vellumsort2021/08/31.Form1.PushButton4_Click at line 100", 0),
+              0u);
     EXPECT_TRUE(dialogs.texts("question").empty());
 }
 

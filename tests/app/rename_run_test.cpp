@@ -89,16 +89,18 @@ TEST_F(RunTest, ChecksBeforeTheRun) {
     dialogs.answers = {Dialogs::Answer::No};
     window->pushButton2Click();
     ASSERT_EQ(dialogs.texts("question").size(), 1u);
-    EXPECT_EQ(dialogs.texts("question")[0], "PowerPoint may be open. It is recommended that you close PowerPoint "
-                                            "first.\rUse Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
-                                            "Would you like to proceed anyway?");
+    EXPECT_EQ(dialogs.texts("question")[0],
+              "PowerPoint may be open. It is recommended that you close PowerPoint "
+              "first.\rUse Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
+              "Would you like to proceed anyway?");
     EXPECT_TRUE(dialogs.texts("input").empty());
     EXPECT_FALSE(window->runInProgress());
     EXPECT_TRUE(fs::is_empty(out));
 }
 
 TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
-    for (auto [name, title] : {std::pair{"p1.pptx", "Quarterly Report 2021"}, {"p2.pptx", "Budget Plan Draft"},
+    for (auto [name, title] : {std::pair{"p1.pptx", "Quarterly Report 2021"},
+                               {"p2.pptx", "Budget Plan Draft"},
                                {"p3.pptx", "Team Offsite Agenda"}})
         window->queue().Add(deck(name, title));
     setText("Text1", out + "/");
@@ -107,11 +109,12 @@ TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
     EXPECT_EQ(dialogs.texts("input"), (std::vector<std::string>{"Enter X", "Enter X"}));
     EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Must be numeric.", "Done."}));
     EXPECT_EQ(dialogs.lastPreset, "1");
-    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Budget Plan.pptx", "Quarterly Report.pptx", "Team Offsite.pptx"}));
+    EXPECT_EQ(ListFolder(out),
+              (std::vector<std::string>{"Budget Plan.pptx", "Quarterly Report.pptx", "Team Offsite.pptx"}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, std::string>>{{33, "Processing: p1.pptx"},
-                                                                   {66, "Processing: p2.pptx"},
-                                                                   {100, "Processing: p3.pptx"},
-                                                                   {0, "Progress Bar"}}));
+                                                                  {66, "Processing: p2.pptx"},
+                                                                  {100, "Processing: p3.pptx"},
+                                                                  {0, "Progress Bar"}}));
     EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
     EXPECT_FALSE(window->runInProgress());
 }
@@ -174,10 +177,10 @@ TEST_F(RunTest, SecondPressIgnoredAndQueueClearedMidRun) {
     QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
         if (value == 33 && !pressed) {
             pressed = true;
-            window->pushButton2Click();  // ignored: a run is under way
-            window->pushButton3Click();  // Clear List does nothing while busy
+            window->pushButton2Click(); // ignored: a run is under way
+            window->pushButton3Click(); // Clear List does nothing while busy
             EXPECT_EQ(window->queue().Count(), 3);
-            window->queue().Clear();     // the queue changes under the run anyway
+            window->queue().Clear(); // the queue changes under the run anyway
         }
     });
     window->pushButton2Click();
@@ -207,8 +210,7 @@ TEST_F(RunTest, AddFilesFromTheDialog) {
     EXPECT_EQ(window->queue().Count(), 0);
     window->pushButton1Click();
     window->pushButton1Click();
-    EXPECT_EQ(window->queue().Items(),
-              (std::vector<std::string>{"/data//one.pptx", "/data/x/a.ppt", "/data/x/b.odp"}));
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/data//one.pptx", "/data/x/a.ppt", "/data/x/b.odp"}));
     EXPECT_EQ(dialogs.filtersSeen, (std::vector<std::string>{"PowerPoint Files (*.p*)", "All Files (*.*)"}));
     EXPECT_EQ(dialogs.asked[0].title, "Add File(s) - Hold Ctrl to select multiple files");
 }
@@ -279,8 +281,8 @@ TEST_F(RunTest, RemoveAndReorderInTheList) {
     QRect row2 = view->visualRect(view->model()->index(1, 0));
     QRect row1 = view->visualRect(view->model()->index(0, 0));
     auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &e);
     };
     mouse(QEvent::MouseButtonPress, row2.center(), Qt::LeftButton);

@@ -74,7 +74,8 @@ TEST_F(CliTest, PrintTextNeedsNoOutputFolder) {
     auto one = Cli({"--print-text", "--mode", "footer", "--words", "5", deckA});
     EXPECT_EQ(one.code, 0);
     EXPECT_EQ(one.out, "Acme Corp\n");
-    auto several = Cli({"--print-text", "--mode", "Rename by x first word(s) on slide y", "--slide", "2", deckA, deckB});
+    auto several =
+        Cli({"--print-text", "--mode", "Rename by x first word(s) on slide y", "--slide", "2", deckA, deckB});
     EXPECT_EQ(several.out, deckA + ": Second\n" + deckB + ": \n");
     EXPECT_EQ(several.err, "1 renamed, 1 without text, 0 failed\n");
 }
@@ -144,8 +145,8 @@ TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
     EXPECT_EQ(r.out, dir.file("a.pptx?forged.pptx -> nowhere.pptx -> " + out + "/Quarterly.pptx\n"));
     const std::string where = " (in Vellumsort2021/08/31.Powerpoint1.RenameFile at line ";
     for (const std::string& line : {pipe + ": Cannot copy the file: it is not a regular file" + where + "116)\n",
-                                   missing + ": Cannot open the file: No such file or directory" + where + "116)\n",
-                                   std::string("1 renamed, 0 without text, 2 failed\n")})
+                                    missing + ": Cannot open the file: No such file or directory" + where + "116)\n",
+                                    std::string("1 renamed, 0 without text, 2 failed\n")})
         EXPECT_NE(r.err.find(line), std::string::npos) << line << " in:\n" << r.err;
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
 }

@@ -52,7 +52,7 @@ std::string Deck(const std::string& title, std::size_t noiseBytes = 0) {
 
 // What a tree holds, links and FIFOs included, without following links.
 struct Node {
-    char kind; // 'f' file, 'd' folder, 'l' link, 'p' FIFO, '?' other
+    char kind;           // 'f' file, 'd' folder, 'l' link, 'p' FIFO, '?' other
     std::string content; // a file's bytes, a link's target
     bool operator==(const Node&) const = default;
 };
@@ -182,7 +182,9 @@ struct Scenario {
     std::string skip = {};                                // why the scenario cannot run here
 };
 
-Reports OpenFailed(const std::string& why) { return {{122, why}, {128, kNotOpen}, {272, kNotOpen}}; }
+Reports OpenFailed(const std::string& why) {
+    return {{122, why}, {128, kNotOpen}, {272, kNotOpen}};
+}
 
 Reports NoWorkingCopy(const std::string& out, const std::string& why) {
     return {{114, "Cannot create a working copy in " + out + ": " + why},
@@ -261,8 +263,8 @@ const std::vector<Fault> kFaults = {
          std::string gone = "Cannot open the file: No such file or directory";
          Reports reports = OpenFailed(gone);
          reports.insert(reports.begin(), {116, gone});
-         sc.expected = {{Kind::Copied, "Alpha.pptx", {}}, {Kind::Failed, "", reports},
-                        {Kind::Copied, "Charlie.pptx", {}}};
+         sc.expected = {
+             {Kind::Copied, "Alpha.pptx", {}}, {Kind::Failed, "", reports}, {Kind::Copied, "Charlie.pptx", {}}};
          return sc;
      }},
     {"source-changed-after-queueing",
@@ -301,7 +303,8 @@ const std::vector<Fault> kFaults = {
              if (i == 0)
                  s.write("in/a.pptx", Deck("Delta"));
          };
-         sc.expected = {{Kind::Failed, "",
+         sc.expected = {{Kind::Failed,
+                         "",
                          {{316, "The file was changed or removed while it was being renamed, so its copy was not "
                                 "placed"}}},
                         {Kind::Copied, "Bravo.pptx", {}}};
@@ -321,7 +324,8 @@ const std::vector<Fault> kFaults = {
          Scenario sc;
          sc.queue = {s.write("in/a.pptx", Deck("Q3: Plan")), s.write("in/b.pptx", Deck("Q3/ Plan")),
                      s.write("in/c.pptx", Deck("Q3 Plan"))};
-         sc.expected = {{Kind::Copied, "Q3 Plan.pptx", {}}, {Kind::Copied, "Q3 Plan (2).pptx", {}},
+         sc.expected = {{Kind::Copied, "Q3 Plan.pptx", {}},
+                        {Kind::Copied, "Q3 Plan (2).pptx", {}},
                         {Kind::Copied, "Q3 Plan (3).pptx", {}}};
          return sc;
      }},
@@ -381,8 +385,7 @@ const std::vector<Fault> kFaults = {
          std::string longSource = "in/" + std::string(250, 'S') + ".pptx"; // 255 bytes, the most a name may have
          sc.queue = {s.write("in/a.pptx", Deck(longText)), s.write(longSource, Deck("Bravo"))};
          std::string tooLong = "Cannot write " + s.out + "/" + longText + ".pptx: File name too long";
-         sc.expected = {{Kind::Failed, "", {{316, tooLong}}},
-                        {Kind::Copied, "Bravo.pptx", {}}};
+         sc.expected = {{Kind::Failed, "", {{316, tooLong}}}, {Kind::Copied, "Bravo.pptx", {}}};
          return sc;
      }},
     {"names-with-newlines-and-invalid-utf8",
@@ -390,8 +393,8 @@ const std::vector<Fault> kFaults = {
          Scenario sc;
          sc.queue = {s.write("in/line\nbreak.pptx", Deck("Alpha")), s.write("in/bad\xFF\xFE.pptx", Deck("Two\nLines")),
                      s.write("in/tab\there.PPTX", Deck("Bravo"))};
-         sc.expected = {{Kind::Copied, "Alpha.pptx", {}}, {Kind::Copied, "Two Lines.pptx", {}},
-                        {Kind::Copied, "Bravo.PPTX", {}}};
+         sc.expected = {
+             {Kind::Copied, "Alpha.pptx", {}}, {Kind::Copied, "Two Lines.pptx", {}}, {Kind::Copied, "Bravo.PPTX", {}}};
          return sc;
      }},
     {"link-cycle-and-vanishing-folders-in-a-walk",

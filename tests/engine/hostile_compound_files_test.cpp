@@ -318,7 +318,9 @@ const std::vector<Case> kCases = {
      }},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostileCompoundFiles : public ::testing::TestWithParam<Case> {};
 

@@ -63,7 +63,9 @@ PptxSpec BaseSpec() {
     return s;
 }
 
-std::vector<ZipEntry> BaseEntries() { return PptxEntries(BaseSpec()); }
+std::vector<ZipEntry> BaseEntries() {
+    return PptxEntries(BaseSpec());
+}
 
 std::size_t IndexOf(const std::vector<ZipEntry>& entries, const std::string& name) {
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -130,15 +132,15 @@ std::string Utf16LeWithBom(const std::string& utf8) {
     return out;
 }
 
-constexpr const char* kOdfNamespaces =
-    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
-    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
-    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
-    " xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\"";
+constexpr const char* kOdfNamespaces = " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+                                       " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+                                       " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+                                       " xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\"";
 constexpr const char* kOdpType = "application/vnd.oasis.opendocument.presentation";
 
 std::string OdpPage(const std::string& text) {
-    return "<draw:page><draw:frame><draw:text-box><text:p>" + text + "</text:p></draw:text-box></draw:frame>"
+    return "<draw:page><draw:frame><draw:text-box><text:p>" + text +
+           "</text:p></draw:text-box></draw:frame>"
            "</draw:page>";
 }
 
@@ -151,8 +153,9 @@ std::string OdpContent(const std::string& pages = OdpPage("Title") + OdpPage("Bo
 std::string OdpManifest(const std::string& contentEntryInner = "") {
     return std::string("<?xml version=\"1.0\"?><manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:"
                        "xmlns:manifest:1.0\"><manifest:file-entry manifest:media-type=\"") +
-           kOdpType + "\" manifest:full-path=\"/\"/><manifest:file-entry manifest:media-type=\"text/xml\" "
-                      "manifest:full-path=\"content.xml\">" +
+           kOdpType +
+           "\" manifest:full-path=\"/\"/><manifest:file-entry manifest:media-type=\"text/xml\" "
+           "manifest:full-path=\"content.xml\">" +
            contentEntryInner + "</manifest:file-entry></manifest:manifest>";
 }
 
@@ -307,8 +310,8 @@ const std::vector<Row> kRows = {
          RawZip z(Raw(BaseEntries()));
          z.put16(z.end() + RawZip::kEndEntriesHere, 2);
          z.save(path);
-         return kDamaged + "the zip end record gives two entry counts (2 and " +
-                std::to_string(BaseEntries().size()) + ")";
+         return kDamaged + "the zip end record gives two entry counts (2 and " + std::to_string(BaseEntries().size()) +
+                ")";
      }},
     {"directory-size-lies", "pptx",
      [](const std::string& path) {
@@ -497,11 +500,14 @@ const std::vector<Row> kRows = {
     {"utf16-with-bom", "pptx",
      [](const std::string& path) {
          auto e = BaseEntries();
-         std::string slide = Replaced(Replaced(Part(e, kSlide), "Title", "Gr\xC3\xBC\xC3\x9F" "e"),
+         std::string slide = Replaced(Replaced(Part(e, kSlide), "Title",
+                                               "Gr\xC3\xBC\xC3\x9F"
+                                               "e"),
                                       "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
          Part(e, kSlide) = Utf16LeWithBom(slide);
          WriteZip(path, e);
-         return std::string("Gr\xC3\xBC\xC3\x9F" "e|Body");
+         return std::string("Gr\xC3\xBC\xC3\x9F"
+                            "e|Body");
      }},
     {"latin1-declared", "pptx",
      [](const std::string& path) {
@@ -637,8 +643,7 @@ const std::vector<Row> kRows = {
     // Wrappers and names.
     {"encrypted-ooxml-package", "pptx",
      [](const std::string& path) {
-         CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", std::string(5000, 'p')}})
-             .save(path);
+         CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", std::string(5000, 'p')}}).save(path);
          return std::string(kPasswordProtected);
      }},
     {"zero-byte-file", "pptx",

@@ -31,7 +31,8 @@ protected:
 const std::string kPicture = "<p:pic><p:nvPicPr><p:cNvPr id=\"4\" name=\"Pic\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
                              "<p:blipFill/><p:spPr/></p:pic>";
 const std::string kGroup = "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"G\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
-                           "<p:grpSpPr/>" + TextShape({"Inside group"}) + "</p:grpSp>";
+                           "<p:grpSpPr/>" +
+                           TextShape({"Inside group"}) + "</p:grpSp>";
 const std::string kTable = "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"6\" name=\"Tbl\"/><p:cNvGraphicFramePr/>"
                            "<p:nvPr/></p:nvGraphicFramePr><p:xfrm/><a:graphic><a:graphicData uri=\"x\"><a:tbl><a:tr>"
                            "<a:tc><a:txBody><a:p><a:r><a:t>Cell</a:t></a:r></a:p></a:txBody></a:tc></a:tr></a:tbl>"
@@ -60,9 +61,10 @@ TEST_F(OoxmlReader, ShapesInTreeOrderWithTextFrames) {
 
 TEST_F(OoxmlReader, ParagraphsBreaksTabsAndFields) {
     PptxSpec spec;
-    spec.slides = {"<p:sp><p:txBody><a:p><a:r><a:t>Sales</a:t></a:r><a:r><a:t> </a:t></a:r><a:r><a:t>x</a:t></a:r>"
-                   "</a:p><a:p><a:r><a:t>Plan\tA</a:t></a:r><a:br/><a:r><a:t>B</a:t></a:r>"
-                   "<a:fld id=\"{1}\" type=\"slidenum\"><a:t>7</a:t></a:fld><a:endParaRPr/></a:p><a:p/></p:txBody></p:sp>"};
+    spec.slides = {
+        "<p:sp><p:txBody><a:p><a:r><a:t>Sales</a:t></a:r><a:r><a:t> </a:t></a:r><a:r><a:t>x</a:t></a:r>"
+        "</a:p><a:p><a:r><a:t>Plan\tA</a:t></a:r><a:br/><a:r><a:t>B</a:t></a:r>"
+        "<a:fld id=\"{1}\" type=\"slidenum\"><a:t>7</a:t></a:fld><a:endParaRPr/></a:p><a:p/></p:txBody></p:sp>"};
     auto p = open(spec);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->shapeText(1, 1).value(), "Sales x\rPlan\tA\vB7\r");
@@ -86,7 +88,8 @@ TEST_F(OoxmlReader, SlidesFollowThePresentationListNotPartNames) {
 TEST_F(OoxmlReader, HeaderAndFooterFromTheMasters) {
     PptxSpec spec;
     spec.slides = {TextShape({"x"})};
-    spec.masterTree = Placeholder("title", "Click to edit Master title style") + Placeholder("ftr", "Confidential\tFinal 2");
+    spec.masterTree =
+        Placeholder("title", "Click to edit Master title style") + Placeholder("ftr", "Confidential\tFinal 2");
     spec.notesMasterTree = Placeholder("hdr", "Board Meeting");
     auto p = open(spec);
     ASSERT_TRUE(p);
@@ -133,7 +136,8 @@ TEST_F(OoxmlReader, StrictNamespacesAndOtherPrefixes) {
 TEST_F(OoxmlReader, AlternateContentCountsAsOneShape) {
     PptxSpec spec;
     spec.slides = {"<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
-                   "<mc:Choice Requires=\"p14\">" + kPicture + "</mc:Choice><mc:Fallback>" + TextShape({"Fallback"}) +
+                   "<mc:Choice Requires=\"p14\">" +
+                   kPicture + "</mc:Choice><mc:Fallback>" + TextShape({"Fallback"}) +
                    "</mc:Fallback></mc:AlternateContent>"};
     auto p = open(spec);
     ASSERT_TRUE(p);

@@ -66,8 +66,8 @@ TEST_F(RenameFileTest, EachModeNamesTheCopy) {
         {RenameMode::Header, 9, 0, "Board Q3Q4 review.pptx"},
         {RenameMode::Footer, 1, 0, "Confidential Final.pptx"}, // the tab stays inside the word, then becomes a space
         {RenameMode::Slide2, 3, 0, "SalesPlan.pptx"},
-        {RenameMode::LastSlide, 2, 0, "A.pptx"},              // words A, empty, B: two of them trim to "A"
-        {RenameMode::SlideY, 1, 2, "SalesPlan (2).pptx"},      // different bytes? no: same source, see below
+        {RenameMode::LastSlide, 2, 0, "A.pptx"},          // words A, empty, B: two of them trim to "A"
+        {RenameMode::SlideY, 1, 2, "SalesPlan (2).pptx"}, // different bytes? no: same source, see below
     };
     for (const auto& c : cases) {
         reports = {};
@@ -233,7 +233,9 @@ TEST_F(RenameFileTest, FailingReadsInsideLoopsAreReportedAndSkipped) {
         RenameEnvironment env;
         env.sink = &reports;
         env.modeText = [&] { return std::string(RenameModeText(c.mode)); };
-        env.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> { return std::unique_ptr<PresentationApp>(new ScriptedApp); };
+        env.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> {
+            return std::unique_ptr<PresentationApp>(new ScriptedApp);
+        };
         PreparedRename job = PrepareRename(path, out, 5, 3, env, false);
         EXPECT_EQ(lines(), c.lines) << RenameModeText(c.mode);
         EXPECT_EQ(job.selectedText, c.selected) << RenameModeText(c.mode);

@@ -14,7 +14,7 @@ TEST(TakeFirstWords, SelectsWordsAsStated) {
     } cases[] = {
         {"Quarterly Report 2021 ", 2, "Quarterly Report"},
         {"SalesPlan ", 5, "SalesPlan"},
-        {"A  B ", 2, "A"},   // the empty word between two spaces counts
+        {"A  B ", 2, "A"}, // the empty word between two spaces counts
         {"A  B ", 3, "A  B"},
         {"one two", 99, "one two"},
         {"one two", 0, ""},
@@ -46,7 +46,8 @@ TEST(CleanSelectedText, AppliesEveryRule) {
     } cases[] = {
         {"Budget: Q3/Q4", "Budget Q3Q4"},
         {"Caf\u00e9 Men\u00fc", "Caf Men"},
-        {"\u201cQuoted\u201d \u2022 \u2013 \u2018x\u2019 \u02c6", "\u201cQuoted\u201d \u2022 \u2013 \u2018x\u2019 \u02c6"},
+        {"\u201cQuoted\u201d \u2022 \u2013 \u2018x\u2019 \u02c6",
+         "\u201cQuoted\u201d \u2022 \u2013 \u2018x\u2019 \u02c6"},
         {"a~b", "ab"},
         {"???", ""},
         {"\u041f\u0440\u0438", "???"}, // Cyrillic is outside Windows-1252: each letter becomes "?" and stays
@@ -83,10 +84,26 @@ TEST(Numeric, ConvertsHalfToEvenAndRejectsTheRest) {
         const char* text;
         std::optional<std::int32_t> value;
     } cases[] = {
-        {"12", 12}, {" 2.5 ", 2}, {"3.5", 4}, {"-3", -3}, {"1e2", 100}, {"+7", 7}, {".5", 0}, {"1.5", 2},
-        {"-2.5", -2}, {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
-        {"abc", std::nullopt}, {"", std::nullopt}, {"1,5", std::nullopt}, {"e5", std::nullopt}, {"1e", std::nullopt},
-        {"1e999", std::nullopt}, {"0x10", std::nullopt}, {"- 3", std::nullopt},
+        {"12", 12},
+        {" 2.5 ", 2},
+        {"3.5", 4},
+        {"-3", -3},
+        {"1e2", 100},
+        {"+7", 7},
+        {".5", 0},
+        {"1.5", 2},
+        {"-2.5", -2},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1,5", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e999", std::nullopt},
+        {"0x10", std::nullopt},
+        {"- 3", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToInt32(c.text), c.value) << c.text;

@@ -44,7 +44,8 @@ TEST_F(WalkTest, LevelByLevelInListingOrder) {
     mk("A/A1");
     mk("c");
     std::string r = root();
-    EXPECT_EQ(walk(r), (std::vector<std::string>{r + "/", r + "/A/", r + "/b/", r + "/c/", r + "/A/A1/", r + "/b/B1/"}));
+    EXPECT_EQ(walk(r),
+              (std::vector<std::string>{r + "/", r + "/A/", r + "/b/", r + "/c/", r + "/A/A1/", r + "/b/B1/"}));
     EXPECT_TRUE(reports.empty());
     std::vector<std::string> single{r + "/c/"};
     GetSubDirectories2016(single, true, reports);
@@ -141,9 +142,9 @@ TEST(Wildcard, MatchesLikeTheRulesSay) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.ppt", "deck.PPT", true},   {"*.ppt", "deck.pptx", true}, {"*.ppt", "deck.pp", false},
-        {"*.ppt", "a.ppt.bak", false}, {"*.*", "noext", true},       {"*.*", ".hidden", true},
-        {"*.txt", "x.txt", true},      {"*.txt", "x.txtx", true},    {"*..ppt", "x.ppt", false},
+        {"*.ppt", "deck.PPT", true},   {"*.ppt", "deck.pptx", true},    {"*.ppt", "deck.pp", false},
+        {"*.ppt", "a.ppt.bak", false}, {"*.*", "noext", true},          {"*.*", ".hidden", true},
+        {"*.txt", "x.txt", true},      {"*.txt", "x.txtx", true},       {"*..ppt", "x.ppt", false},
         {"*.pptx", "x.pptxy", false},  {"?.ppt", "\xc3\xa9.ppt", true}, {"*.p?t", "x.pot", true},
     };
     for (const auto& c : cases)

@@ -22,7 +22,8 @@ TEST(Scramble, RoundTripsEveryCodeAndKeepsTheLength) {
     // Stored as characters U+0001..U+00FF and read back to the same codes.
     EXPECT_EQ(TextToCodes(CodesToText(scrambled)), scrambled);
     // 'm' is 109: 146 + 109 = 255 stays 255, 147 + 109 = 256 gives 1.
-    EXPECT_EQ(ScrambleText(std::string(1, static_cast<char>(146)), kScrambleKey), std::string(1, static_cast<char>(255)));
+    EXPECT_EQ(ScrambleText(std::string(1, static_cast<char>(146)), kScrambleKey),
+              std::string(1, static_cast<char>(255)));
     EXPECT_EQ(ScrambleText(std::string(1, static_cast<char>(147)), kScrambleKey), std::string(1, '\x01'));
     EXPECT_EQ(UnscrambleText(std::string(1, '\x01'), kScrambleKey), std::string(1, static_cast<char>(147)));
 }
@@ -79,7 +80,8 @@ TEST(ProgramFolder, BuildTreeOrInstalledTree) {
     fs::create_directories(dir.path() + "/prefix/bin");
     fs::create_directories(dir.path() + "/prefix/share/deckwright/Samples");
     EXPECT_EQ(ProgramFolderFor(dir.path() + "/build"), dir.path() + "/build");
-    EXPECT_EQ(ProgramFolderFor(dir.path() + "/prefix/bin"), fs::canonical(dir.path() + "/prefix/share/deckwright").string());
+    EXPECT_EQ(ProgramFolderFor(dir.path() + "/prefix/bin"),
+              fs::canonical(dir.path() + "/prefix/share/deckwright").string());
     EXPECT_TRUE(PathExists(dir.path()));
     EXPECT_FALSE(PathExists(""));
     EXPECT_FALSE(PathExists(dir.path() + "/nothing"));

@@ -106,12 +106,12 @@ std::vector<ZipEntry> PptxEntries(const PptxSpec& spec) {
     std::string rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"" + pkgRels + "\">";
     rels += "<Relationship Id=\"rIdM\" Type=\"" + relType + "slideMaster\" Target=\"slideMasters/slideMaster1.xml\"/>";
     if (!spec.notesMasterTree.empty())
-        rels += "<Relationship Id=\"rIdN\" Type=\"" + relType +
-                "notesMaster\" Target=\"notesMasters/notesMaster1.xml\"/>";
+        rels +=
+            "<Relationship Id=\"rIdN\" Type=\"" + relType + "notesMaster\" Target=\"notesMasters/notesMaster1.xml\"/>";
     for (std::size_t i = 0; i < spec.slides.size(); ++i) {
         std::string id = "rIdS" + std::to_string(i + 1);
-        std::string part = i < spec.slidePartNames.size() ? spec.slidePartNames[i]
-                                                          : "slides/slide" + std::to_string(i + 1) + ".xml";
+        std::string part =
+            i < spec.slidePartNames.size() ? spec.slidePartNames[i] : "slides/slide" + std::to_string(i + 1) + ".xml";
         pres += "<p:sldId id=\"" + std::to_string(256 + i) + "\" r:id=\"" + id + "\"/>";
         rels += "<Relationship Id=\"" + id + "\" Type=\"" + relType + "slide\" Target=\"" + part + "\"/>";
         e.push_back({"ppt/" + part, "<?xml version=\"1.0\"?><p:sld" + ns + "><p:cSld><p:spTree>" + spec.slides[i] +
@@ -131,6 +131,8 @@ std::vector<ZipEntry> PptxEntries(const PptxSpec& spec) {
     return e;
 }
 
-void WritePptx(const std::string& path, const PptxSpec& spec) { WriteZip(path, PptxEntries(spec)); }
+void WritePptx(const std::string& path, const PptxSpec& spec) {
+    WriteZip(path, PptxEntries(spec));
+}
 
 } // namespace deckwright::test

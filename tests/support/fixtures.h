@@ -45,11 +45,11 @@ std::string Placeholder(const std::string& type, const std::string& text);
 
 // Builds a .pptx from the spTree contents of each slide, in presentation order.
 struct PptxSpec {
-    std::vector<std::string> slides;          // spTree inner XML per slide
-    std::vector<std::string> slidePartNames;  // optional part names, by presentation order
-    std::string masterTree;                   // spTree inner XML of the slide master
-    std::string notesMasterTree;              // spTree inner XML of a notes master; none when empty
-    bool strict = false;                      // strict OOXML namespaces
+    std::vector<std::string> slides;         // spTree inner XML per slide
+    std::vector<std::string> slidePartNames; // optional part names, by presentation order
+    std::string masterTree;                  // spTree inner XML of the slide master
+    std::string notesMasterTree;             // spTree inner XML of a notes master; none when empty
+    bool strict = false;                     // strict OOXML namespaces
 };
 std::vector<ZipEntry> PptxEntries(const PptxSpec& spec);
 void WritePptx(const std::string& path, const PptxSpec& spec);

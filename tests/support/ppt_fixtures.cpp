@@ -16,7 +16,9 @@ constexpr std::uint32_t kCutoff = 4096;
 constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
 constexpr std::uint32_t kFatSectorMark = 0xFFFFFFFD;
 
-std::uint32_t CeilDiv(std::size_t a, std::size_t b) { return static_cast<std::uint32_t>((a + b - 1) / b); }
+std::uint32_t CeilDiv(std::size_t a, std::size_t b) {
+    return static_cast<std::uint32_t>((a + b - 1) / b);
+}
 
 std::string Utf16Name(const std::string& ascii) {
     std::string out;
@@ -157,7 +159,9 @@ CfbImage::CfbImage(const std::vector<CfbStreamSpec>& streams) {
     }
 }
 
-void CfbImage::save(const std::string& path) const { WriteFile(path, m_bytes); }
+void CfbImage::save(const std::string& path) const {
+    WriteFile(path, m_bytes);
+}
 
 std::uint32_t CfbImage::entry(const std::string& stream) const {
     for (std::size_t i = 0; i < m_names.size(); ++i)
@@ -166,9 +170,13 @@ std::uint32_t CfbImage::entry(const std::string& stream) const {
     throw std::runtime_error("CfbImage: no stream " + stream);
 }
 
-std::uint32_t CfbImage::start(const std::string& stream) const { return m_starts[entry(stream) - 1]; }
+std::uint32_t CfbImage::start(const std::string& stream) const {
+    return m_starts[entry(stream) - 1];
+}
 
-std::uint32_t CfbImage::sectorCount() const { return static_cast<std::uint32_t>((m_bytes.size() - 512) / kSector); }
+std::uint32_t CfbImage::sectorCount() const {
+    return static_cast<std::uint32_t>((m_bytes.size() - 512) / kSector);
+}
 
 std::uint32_t CfbImage::fat(std::uint32_t sector) const {
     std::size_t at = sectorOffset(0) + std::size_t(sector) * 4;
@@ -178,7 +186,9 @@ std::uint32_t CfbImage::fat(std::uint32_t sector) const {
     return v;
 }
 
-void CfbImage::setFat(std::uint32_t sector, std::uint32_t next) { PutU32(m_bytes, sectorOffset(0) + sector * 4, next); }
+void CfbImage::setFat(std::uint32_t sector, std::uint32_t next) {
+    PutU32(m_bytes, sectorOffset(0) + sector * 4, next);
+}
 
 void CfbImage::setMiniFat(std::uint32_t miniSector, std::uint32_t next) {
     PutU32(m_bytes, sectorOffset(m_miniFat) + miniSector * 4, next);
@@ -188,7 +198,9 @@ void CfbImage::setEntry(std::uint32_t entry, std::size_t field, std::uint32_t va
     PutU32(m_bytes, sectorOffset(m_directory) + std::size_t(entry) * 128 + field, value);
 }
 
-void CfbImage::grow(std::uint32_t sectors) { m_bytes.append(std::size_t(sectors) * kSector, '\0'); }
+void CfbImage::grow(std::uint32_t sectors) {
+    m_bytes.append(std::size_t(sectors) * kSector, '\0');
+}
 
 // ---- PowerPoint records ----
 
@@ -211,9 +223,15 @@ std::string Utf16(const std::u16string& text) {
     return out;
 }
 
-std::string TextChars(const std::u16string& text) { return Atom(0x0FA0, Utf16(text)); }
-std::string TextBytes(const std::string& latin1) { return Atom(0x0FA8, latin1); }
-std::string CString(const std::u16string& text, std::uint16_t instance) { return Atom(0x0FBA, Utf16(text), instance); }
+std::string TextChars(const std::u16string& text) {
+    return Atom(0x0FA0, Utf16(text));
+}
+std::string TextBytes(const std::string& latin1) {
+    return Atom(0x0FA8, latin1);
+}
+std::string CString(const std::u16string& text, std::uint16_t instance) {
+    return Atom(0x0FBA, Utf16(text), instance);
+}
 
 std::string TextBody(const std::u16string& text, std::uint32_t textType) {
     return Atom(0x0F9F, U32(textType)) + TextChars(text);
@@ -224,8 +242,12 @@ std::string ShapeContainer(std::uint16_t shapeType, std::uint32_t flags, const s
     return Container(0xF004, {Atom(0xF00A, U32(1025) + U32(flags), shapeType, 2), clientData, clientTextbox});
 }
 
-std::string ClientData(const std::vector<std::string>& records) { return Container(0xF011, records); }
-std::string ClientTextbox(const std::vector<std::string>& records) { return Container(0xF00D, records); }
+std::string ClientData(const std::vector<std::string>& records) {
+    return Container(0xF011, records);
+}
+std::string ClientTextbox(const std::vector<std::string>& records) {
+    return Container(0xF00D, records);
+}
 
 std::string TextBoxShape(const std::u16string& text) {
     return ShapeContainer(kTextBoxShape, kPlainShape, "", ClientTextbox({TextBody(text)}));
@@ -235,10 +257,18 @@ std::string PlaceholderAtom(std::int32_t position, std::uint8_t type) {
     return Atom(0x0BC3, U32(static_cast<std::uint32_t>(position)) + std::string{static_cast<char>(type), 0, 0, 0});
 }
 
-std::string OutlineTextRef(std::int32_t index) { return Atom(0x0F9E, U32(static_cast<std::uint32_t>(index))); }
-std::string ExternalObjectRef() { return Atom(0x0BC1, U32(1)); }
-std::string SlideNumberField(std::uint32_t position) { return Atom(0x0FD8, U32(position)); }
-std::string FooterField(std::uint32_t position) { return Atom(0x0FFA, U32(position)); }
+std::string OutlineTextRef(std::int32_t index) {
+    return Atom(0x0F9E, U32(static_cast<std::uint32_t>(index)));
+}
+std::string ExternalObjectRef() {
+    return Atom(0x0BC1, U32(1));
+}
+std::string SlideNumberField(std::uint32_t position) {
+    return Atom(0x0FD8, U32(position));
+}
+std::string FooterField(std::uint32_t position) {
+    return Atom(0x0FFA, U32(position));
+}
 
 std::string Group(const std::vector<std::string>& members) {
     std::vector<std::string> children = {
@@ -358,6 +388,8 @@ std::vector<CfbStreamSpec> PptFile::streams() const {
     return {{"Current User", currentUser}, {"PowerPoint Document", document}};
 }
 
-void PptFile::save(const std::string& path) const { CfbImage(streams()).save(path); }
+void PptFile::save(const std::string& path) const {
+    CfbImage(streams()).save(path);
+}
 
 } // namespace deckwright::test

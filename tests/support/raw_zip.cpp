@@ -72,11 +72,11 @@ RawZip::RawZip(const std::vector<RawZipEntry>& entries) {
         m_stored.push_back(Narrow32(data.size()));
 
         Append32(m_bytes, 0x04034b50);
-        Append16(m_bytes, 20);      // version needed
+        Append16(m_bytes, 20);       // version needed
         Append16(m_bytes, 1u << 11); // names are UTF-8
         Append16(m_bytes, method);
-        Append16(m_bytes, 0);        // time
-        Append16(m_bytes, 0x21);     // date: 1980-01-01
+        Append16(m_bytes, 0);    // time
+        Append16(m_bytes, 0x21); // date: 1980-01-01
         Append32(m_bytes, crc);
         Append32(m_bytes, Narrow32(data.size()));
         Append32(m_bytes, Narrow32(e.content.size()));

@@ -111,8 +111,7 @@ std::string_view Resolve(pugi::xml_node node, std::string_view prefix) {
 Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space) {
     // pugixml has no node limit of its own, so the markup that becomes nodes is counted before it parses.
     if (MarkupCount(bytes) > limits::kMaxXmlMarkup)
-        return damaged(name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) +
-                       " tags and attributes");
+        return damaged(name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) + " tags and attributes");
     auto doc = std::make_unique<pugi::xml_document>();
     // parse_ws_pcdata_single keeps a text run made only of spaces; parse_doctype lets us see and refuse one.
     // pugixml ignores parse_ws_pcdata while parse_ws_pcdata_single is set, so only one of them is given.
@@ -142,7 +141,9 @@ std::string_view LocalName(const char* qualifiedName) {
     return colon ? std::string_view(colon + 1) : std::string_view(qualifiedName);
 }
 
-std::string_view NamespaceOf(pugi::xml_node node) { return Resolve(node, PrefixOf(node.name())); }
+std::string_view NamespaceOf(pugi::xml_node node) {
+    return Resolve(node, PrefixOf(node.name()));
+}
 
 std::string_view NamespaceOfAttribute(pugi::xml_node owner, pugi::xml_attribute attr) {
     std::string_view prefix = PrefixOf(attr.name());

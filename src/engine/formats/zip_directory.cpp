@@ -27,7 +27,9 @@ constexpr std::size_t kEndBytes = 22, kLocatorBytes = 20, kEnd64Bytes = 56, kLoc
 constexpr std::uint16_t kDataDescriptorFlag = 1u << 3;
 constexpr std::uint32_t kInZip64 = 0xFFFFFFFF;
 
-std::string Num(std::uint64_t n) { return std::to_string(n); }
+std::string Num(std::uint64_t n) {
+    return std::to_string(n);
+}
 
 std::uint64_t U64(ByteCursor& c) {
     std::uint64_t low = c.u32le();
@@ -258,8 +260,7 @@ Status CheckEntries(int fd, const Directory& d, const std::vector<Entry>& entrie
     std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) { return a.begin < b.begin; });
     for (std::size_t i = 1; i < extents.size(); ++i)
         if (extents[i].begin < extents[i - 1].end)
-            return damaged("the entries " + Shown(extents[i - 1].name) + " and " + Shown(extents[i].name) +
-                           " overlap");
+            return damaged("the entries " + Shown(extents[i - 1].name) + " and " + Shown(extents[i].name) + " overlap");
     return {};
 }
 

@@ -69,7 +69,9 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::open(int fd, const std::string&)
     return std::unique_ptr<ZipPackage>(new ZipPackage(archive));
 }
 
-ZipPackage::~ZipPackage() { zip_discard(m_zip); }
+ZipPackage::~ZipPackage() {
+    zip_discard(m_zip);
+}
 
 std::int64_t ZipPackage::locate(const std::string& name) const {
     std::int64_t index = zip_name_locate(m_zip, name.c_str(), ZIP_FL_ENC_RAW);
@@ -78,7 +80,9 @@ std::int64_t ZipPackage::locate(const std::string& name) const {
     return index;
 }
 
-bool ZipPackage::has(const std::string& name) const { return locate(name) >= 0; }
+bool ZipPackage::has(const std::string& name) const {
+    return locate(name) >= 0;
+}
 
 std::optional<std::pair<std::string, std::string>> ZipPackage::namesDifferingInCase() const {
     std::unordered_map<std::string, std::string> folded;

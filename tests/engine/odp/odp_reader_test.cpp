@@ -12,17 +12,16 @@ using namespace deckwright::test;
 
 namespace {
 
-constexpr const char* kNamespaces =
-    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
-    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
-    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
-    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
-    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
-    " xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\""
-    " xmlns:dr3d=\"urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0\""
-    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
-    " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-    " xmlns:officeooo=\"http://openoffice.org/2009/office\"";
+constexpr const char* kNamespaces = " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+                                    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+                                    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+                                    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+                                    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+                                    " xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\""
+                                    " xmlns:dr3d=\"urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0\""
+                                    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+                                    " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+                                    " xmlns:officeooo=\"http://openoffice.org/2009/office\"";
 constexpr const char* kOdp = "application/vnd.oasis.opendocument.presentation";
 
 std::string Page(const std::string& inner, const std::string& attributes = "") {
@@ -35,7 +34,8 @@ std::string TextBox(const std::string& inner) {
 
 std::string Content(const std::string& presentation) {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content") + kNamespaces +
-           "><office:body><office:presentation>" + presentation + "</office:presentation></office:body>"
+           "><office:body><office:presentation>" + presentation +
+           "</office:presentation></office:body>"
            "</office:document-content>";
 }
 
@@ -56,9 +56,11 @@ std::vector<ZipEntry> OdpEntries(const std::string& presentation, const std::str
 std::string Manifest(const std::string& mediaType, const std::string& contentEntryInner = "") {
     return "<?xml version=\"1.0\"?><manifest:manifest "
            "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"><manifest:file-entry "
-           "manifest:media-type=\"" + mediaType + "\" manifest:full-path=\"/\"/><manifest:file-entry "
-           "manifest:media-type=\"text/xml\" manifest:full-path=\"content.xml\">" + contentEntryInner +
-           "</manifest:file-entry></manifest:manifest>";
+           "manifest:media-type=\"" +
+           mediaType +
+           "\" manifest:full-path=\"/\"/><manifest:file-entry "
+           "manifest:media-type=\"text/xml\" manifest:full-path=\"content.xml\">" +
+           contentEntryInner + "</manifest:file-entry></manifest:manifest>";
 }
 
 // A master page holding frames of the given presentation classes (class, paragraph XML).
@@ -140,8 +142,7 @@ TEST_F(OdpReader, TopLevelShapesInOrderAndWhichHoldText) {
         {"<draw:frame presentation:class=\"graphic\" presentation:placeholder=\"true\"/>", Shape{true, ""}},
         {"<draw:frame/>", Shape{false, ""}},
         {"<officeooo:annotation><text:p>Review this</text:p></officeooo:annotation>", std::nullopt},
-        {"<presentation:notes>" + TextBox("<text:p>Speaker notes</text:p>") + "</presentation:notes>",
-         std::nullopt},
+        {"<presentation:notes>" + TextBox("<text:p>Speaker notes</text:p>") + "</presentation:notes>", std::nullopt},
     };
     std::string page;
     std::vector<Shape> expected;
@@ -248,8 +249,9 @@ TEST_F(OdpReader, HeaderAndFooterAsDeclared) {
         {"no declarations: the first page's master, its notes page for the header",
          OdpEntries(Page("", " draw:master-page-name=\"M2\""),
                     Master("M1", {{"footer", "<text:p>Wrong master</text:p>"}}) +
-                        Master("M2", {{"title", "<text:p>Title</text:p>"},
-                                      {"footer", "<text:p>Confidential<text:tab/>Final 2</text:p>"}},
+                        Master("M2",
+                               {{"title", "<text:p>Title</text:p>"},
+                                {"footer", "<text:p>Confidential<text:tab/>Final 2</text:p>"}},
                                "<draw:frame presentation:class=\"header\"><draw:text-box><text:p>Notes header"
                                "</text:p></draw:text-box></draw:frame>")),
          "Notes header", "Confidential\tFinal 2"},

@@ -2,8 +2,8 @@
 // headers/footers.
 #include "engine/presentation.h"
 #include "support/fixtures.h"
-#include "support/slide_shapes.h"
 #include "support/ppt_fixtures.h"
+#include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,9 @@ namespace {
 
 enum class Format { Ppt, Pptx, Odp };
 
-const char* Extension(Format f) { return f == Format::Ppt ? "ppt" : f == Format::Pptx ? "pptx" : "odp"; }
+const char* Extension(Format f) {
+    return f == Format::Ppt ? "ppt" : f == Format::Pptx ? "pptx" : "odp";
+}
 
 using Slides = std::vector<std::vector<Shape>>;
 
@@ -85,8 +87,12 @@ const std::vector<SuiteCase> kCases = {
      {}},
 };
 
-void PrintTo(const SuiteCase& c, std::ostream* os) { *os << c.source; }
-void PrintTo(Format f, std::ostream* os) { *os << Extension(f); }
+void PrintTo(const SuiteCase& c, std::ostream* os) {
+    *os << c.source;
+}
+void PrintTo(Format f, std::ostream* os) {
+    *os << Extension(f);
+}
 
 class SuiteFormats : public ::testing::TestWithParam<std::tuple<SuiteCase, Format>> {};
 

@@ -499,7 +499,9 @@ bool HeadNamesPresentation(std::string_view bytes) {
 
 } // namespace
 
-bool IsOdfPackage(ZipPackage& package) { return package.has("mimetype") || package.has("META-INF/manifest.xml"); }
+bool IsOdfPackage(ZipPackage& package) {
+    return package.has("mimetype") || package.has("META-INF/manifest.xml");
+}
 
 Result<std::unique_ptr<Presentation>> OpenOdpPresentation(std::unique_ptr<ZipPackage> package) {
     bool hasManifest = package->has("META-INF/manifest.xml");

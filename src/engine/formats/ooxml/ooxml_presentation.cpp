@@ -263,8 +263,7 @@ std::string FirstId(pugi::xml_node root, std::string_view list, std::string_view
 Result<std::string> ResolvePartTarget(const std::string& sourcePart, const std::string& target) {
     std::string decoded;
     for (std::size_t i = 0; i < target.size(); ++i) {
-        if (target[i] == '%' && i + 2 < target.size() && HexValue(target[i + 1]) >= 0 &&
-            HexValue(target[i + 2]) >= 0) {
+        if (target[i] == '%' && i + 2 < target.size() && HexValue(target[i + 1]) >= 0 && HexValue(target[i + 2]) >= 0) {
             decoded += static_cast<char>(HexValue(target[i + 1]) * 16 + HexValue(target[i + 2]));
             i += 2;
         } else {

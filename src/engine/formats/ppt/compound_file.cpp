@@ -28,13 +28,21 @@ constexpr std::uint8_t kRootStorage = 5;
 // A presentation's root storage holds a handful of entries; thousands mean a hostile directory.
 constexpr std::size_t kMaxRootEntries = limits::kMaxCompoundRootEntries;
 
-Failure cfbDamaged(const std::string& detail) { return damaged("compound file: " + detail); }
+Failure cfbDamaged(const std::string& detail) {
+    return damaged("compound file: " + detail);
+}
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
-std::string Num(std::uint64_t n) { return std::to_string(n); }
+std::string Num(std::uint64_t n) {
+    return std::to_string(n);
+}
 
-char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool NamesEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
@@ -80,7 +88,9 @@ Result<std::size_t> PreadAll(int fd, char* out, std::size_t n, std::uint64_t off
     return got;
 }
 
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) { return a / b + (a % b != 0); }
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
+    return a / b + (a % b != 0);
+}
 
 } // namespace
 
@@ -148,7 +158,9 @@ Result<std::string> CfbStream::read(std::uint64_t offset, std::size_t length) {
 
 // ---- CompoundFile ----
 
-CompoundFile::~CompoundFile() { ::close(m_fd); }
+CompoundFile::~CompoundFile() {
+    ::close(m_fd);
+}
 
 Result<std::unique_ptr<CompoundFile>> CompoundFile::open(int fd) {
     std::unique_ptr<CompoundFile> file(new CompoundFile(fd));

@@ -50,7 +50,9 @@ constexpr std::uint32_t kBackground = 0x400;
 
 using Layout = std::array<std::uint8_t, 8>;
 
-std::string Num(std::uint64_t n) { return std::to_string(n); }
+std::string Num(std::uint64_t n) {
+    return std::to_string(n);
+}
 
 // Shape types that cannot hold a text frame: lines, connectors, picture frames (pictures, media, OLE),
 // ActiveX controls, and WordArt, whose text is a geometry property rather than a text body.
@@ -65,7 +67,9 @@ bool TypeHoldsText(std::uint16_t shapeType) {
 }
 
 // Placeholder types of a slide layout whose text the slide list holds.
-bool IsTextPlaceholder(std::uint8_t type) { return (type >= 1 && type <= 4) || (type >= 13 && type <= 18); }
+bool IsTextPlaceholder(std::uint8_t type) {
+    return (type >= 1 && type <= 4) || (type >= 13 && type <= 18);
+}
 
 struct SlideEntry {
     std::uint32_t persistId = 0;
@@ -85,7 +89,9 @@ struct DocumentIndex {
     std::uint32_t notesMasterId = 0;
 };
 
-std::optional<Record> Optional(const Record* r) { return r ? std::optional<Record>(*r) : std::nullopt; }
+std::optional<Record> Optional(const Record* r) {
+    return r ? std::optional<Record>(*r) : std::nullopt;
+}
 
 Result<std::string> ReadBody(CfbStream& doc, const Record& r, const std::string& what) {
     if (r.length > limits::kMaxPartBytes)

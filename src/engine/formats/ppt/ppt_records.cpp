@@ -10,7 +10,9 @@ namespace deckwright::ppt {
 
 namespace {
 
-std::string Num(std::uint64_t n) { return std::to_string(n); }
+std::string Num(std::uint64_t n) {
+    return std::to_string(n);
+}
 
 Record ParseHeader(ByteCursor& c, std::uint64_t offset) {
     Record r;
@@ -38,7 +40,9 @@ Failure PastParent(const Record& r, std::uint64_t limit) {
 
 } // namespace
 
-Failure RecordDamaged(const std::string& detail) { return damaged("PowerPoint Document: " + detail); }
+Failure RecordDamaged(const std::string& detail) {
+    return damaged("PowerPoint Document: " + detail);
+}
 
 Result<Record> ReadRecordAt(CfbStream& stream, std::uint64_t offset, std::uint64_t limit) {
     limit = std::min(limit, stream.size());
