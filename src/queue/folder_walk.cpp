@@ -267,10 +267,6 @@ int AttributeValue(const std::string& path) {
     return AttributesFromStat(FileNameOf(trimmed), st, isLink);
 }
 
-bool IsProtectedSystemFolder(int attributes) {
-    return attributes == 22 || attributes == 1046;
-}
-
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
     if (Glob(pattern, name))
         return true;

@@ -24,8 +24,6 @@ inline constexpr int kReparsePoint = 1024;
 
 // Attribute value of a path (the link itself for a symbolic link); -1 when it cannot be read.
 int AttributeValue(const std::string& path);
-// True for a folder that is hidden, system and folder (22), with or without the reparse bit (1046).
-bool IsProtectedSystemFolder(int attributes);
 
 // Case-insensitive "*" and "?" matching; a trailing ".*" also matches names without a dot, and "*." plus
 // a three-letter extension also matches extensions that begin with those letters (as short names do).

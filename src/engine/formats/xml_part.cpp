@@ -2,6 +2,7 @@
 #include "engine/formats/xml_part.h"
 
 #include "engine/limits.h"
+#include "engine/utf8.h"
 
 #include <cstring>
 #include <optional>
@@ -53,34 +54,18 @@ std::uint64_t MarkupCount(std::string_view s) {
 
 // Offset of the first byte that does not belong to a well-formed UTF-8 sequence; nullopt when there is none.
 std::optional<std::size_t> InvalidUtf8At(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n) {
+    for (std::size_t i = 0; i < s.size();) {
         // Runs of ASCII, eight bytes at a time: most of any part.
         std::uint64_t word;
-        while (i + 8 <= n && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0))
+        while (i + 8 <= s.size() && (std::memcpy(&word, s.data() + i, 8), (word & 0x8080808080808080ull) == 0))
             i += 8;
-        if (i == n)
+        if (i == s.size())
             break;
-        unsigned b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len = (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > n)
-            return i;
-        char32_t cp = b & (0x7Fu >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (p[i + k] & 0x3Fu);
-        }
-        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kShortest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += len;
+        std::size_t at = i;
+        bool valid = true;
+        DecodeUtf8(s, i, &valid);
+        if (!valid)
+            return at;
     }
     return std::nullopt;
 }

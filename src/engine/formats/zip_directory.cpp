@@ -27,10 +27,6 @@ constexpr std::size_t kEndBytes = 22, kLocatorBytes = 20, kEnd64Bytes = 56, kLoc
 constexpr std::uint16_t kDataDescriptorFlag = 1u << 3;
 constexpr std::uint32_t kInZip64 = 0xFFFFFFFF;
 
-std::string Num(std::uint64_t n) {
-    return std::to_string(n);
-}
-
 std::uint64_t U64(ByteCursor& c) {
     std::uint64_t low = c.u32le();
     return low | std::uint64_t(c.u32le()) << 32;
@@ -116,13 +112,13 @@ Result<Directory> ReadEndRecord(int fd, std::uint64_t fileSize) {
             std::uint64_t end64 = U64(l);
             std::uint64_t locatorAt = endAt - kLocatorBytes;
             if (end64 > locatorAt || locatorAt - end64 < kEnd64Bytes)
-                return damaged("the zip64 end record (offset " + Num(end64) + ") lies outside the archive");
+                return damaged("the zip64 end record (offset " + std::to_string(end64) + ") lies outside the archive");
             auto record = ReadAt(fd, end64, kEnd64Bytes);
             if (!record)
                 return record.failure();
             ByteCursor e(record.value());
             if (e.u32le() != kEnd64Signature)
-                return damaged("the zip64 end record is missing at offset " + Num(end64));
+                return damaged("the zip64 end record is missing at offset " + std::to_string(end64));
             e.skip(12); // record size, versions
             disk = e.u32le();
             directoryDisk = e.u32le();
@@ -138,15 +134,18 @@ Result<Directory> ReadEndRecord(int fd, std::uint64_t fileSize) {
     if (disk != 0 || directoryDisk != 0)
         return damaged("the zip archive is split over several disks");
     if (entriesHere != entries)
-        return damaged("the zip end record gives two entry counts (" + Num(entriesHere) + " and " + Num(entries) + ")");
+        return damaged("the zip end record gives two entry counts (" + std::to_string(entriesHere) + " and " +
+                       std::to_string(entries) + ")");
     // Before anything is allocated per entry.
     if (entries > limits::kMaxZipEntries)
-        return damaged("the zip archive has " + Num(entries) + " entries, more than " + Num(limits::kMaxZipEntries));
+        return damaged("the zip archive has " + std::to_string(entries) + " entries, more than " +
+                       std::to_string(limits::kMaxZipEntries));
     if (d.offset > endAt || d.size > endAt - d.offset)
-        return damaged("the zip directory (" + Num(d.size) + " bytes at offset " + Num(d.offset) +
-                       ") runs past its end record at offset " + Num(endAt));
+        return damaged("the zip directory (" + std::to_string(d.size) + " bytes at offset " + std::to_string(d.offset) +
+                       ") runs past its end record at offset " + std::to_string(endAt));
     if (d.size > limits::kMaxZipDirectoryBytes)
-        return damaged("the zip directory is larger than " + Num(limits::kMaxZipDirectoryBytes >> 20) + " MiB");
+        return damaged("the zip directory is larger than " + std::to_string(limits::kMaxZipDirectoryBytes >> 20) +
+                       " MiB");
     return d;
 }
 
@@ -164,9 +163,9 @@ Result<std::vector<Entry>> ReadEntries(std::string_view directory, std::uint64_t
     while (c.left() > 0) {
         std::size_t at = c.pos();
         if (c.u32le() != kCentralSignature || !c.ok())
-            return damaged("the zip directory holds something other than an entry at byte " + Num(at));
+            return damaged("the zip directory holds something other than an entry at byte " + std::to_string(at));
         if (entries.size() == declared)
-            return damaged("the zip directory declares " + Num(declared) + " entries but holds more");
+            return damaged("the zip directory declares " + std::to_string(declared) + " entries but holds more");
         Entry e;
         c.skip(6); // versions, flags
         e.method = c.u16le();
@@ -180,7 +179,7 @@ Result<std::vector<Entry>> ReadEntries(std::string_view directory, std::uint64_t
         std::string_view extra = c.bytes(extraLength);
         c.skip(commentLength);
         if (!c.ok())
-            return damaged("zip directory entry " + Num(entries.size() + 1) + " is cut short");
+            return damaged("zip directory entry " + std::to_string(entries.size() + 1) + " is cut short");
         e.stored = stored;
         e.size = size;
         e.local = local;
@@ -207,7 +206,8 @@ Result<std::vector<Entry>> ReadEntries(std::string_view directory, std::uint64_t
         entries.push_back(e);
     }
     if (entries.size() != declared)
-        return damaged("the zip directory declares " + Num(declared) + " entries but holds " + Num(entries.size()));
+        return damaged("the zip directory declares " + std::to_string(declared) + " entries but holds " +
+                       std::to_string(entries.size()));
     return entries;
 }
 
@@ -230,14 +230,14 @@ Status CheckEntries(int fd, const Directory& d, const std::vector<Entry>& entrie
     extents.reserve(entries.size());
     for (const Entry& e : entries) {
         if (e.local > d.offset || d.offset - e.local < kLocalBytes)
-            return damaged("the entry " + Shown(e.name) + " starts at offset " + Num(e.local) +
-                           ", past the end of the entries at offset " + Num(d.offset));
+            return damaged("the entry " + Shown(e.name) + " starts at offset " + std::to_string(e.local) +
+                           ", past the end of the entries at offset " + std::to_string(d.offset));
         auto head = ReadAt(fd, e.local, kLocalBytes + e.name.size());
         if (!head)
             return head.failure();
         ByteCursor h(head.value());
         if (h.u32le() != kLocalSignature || !h.ok())
-            return damaged("the local header of " + Shown(e.name) + " is missing at offset " + Num(e.local));
+            return damaged("the local header of " + Shown(e.name) + " is missing at offset " + std::to_string(e.local));
         h.skip(2);
         std::uint16_t flags = h.u16le(), method = h.u16le();
         h.skip(4);
@@ -253,7 +253,7 @@ Status CheckEntries(int fd, const Directory& d, const std::vector<Entry>& entrie
             return Disagrees(e.name, "checksum or sizes");
         std::uint64_t data = e.local + kLocalBytes + nameLength + extraLength;
         if (data > d.offset || e.stored > d.offset - data)
-            return damaged("the data of " + Shown(e.name) + " (" + Num(e.stored) +
+            return damaged("the data of " + Shown(e.name) + " (" + std::to_string(e.stored) +
                            " bytes) runs past the end of the entries");
         extents.push_back({e.local, data + e.stored, e.name});
     }

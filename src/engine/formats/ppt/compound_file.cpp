@@ -36,10 +36,6 @@ std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-std::string Num(std::uint64_t n) {
-    return std::to_string(n);
-}
-
 char FoldAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -179,8 +175,8 @@ Status CompoundFile::readSector(std::uint32_t sector, std::size_t from, std::siz
     if (!got)
         return got.failure();
     if (got.value() < length)
-        return cfbDamaged("the file ends inside sector " + Num(sector + (from + got.value()) / m_sectorSize) +
-                          " (it is truncated)");
+        return cfbDamaged("the file ends inside sector " +
+                          std::to_string(sector + (from + got.value()) / m_sectorSize) + " (it is truncated)");
     return {};
 }
 
@@ -192,9 +188,10 @@ std::uint32_t CompoundFile::newOwner(std::string what) {
 Status CompoundFile::claim(std::uint32_t sector, std::uint32_t owner) {
     std::uint32_t& slot = m_owner[sector];
     if (slot == owner)
-        return cfbDamaged("the sector chain of " + m_ownerNames[owner - 1] + " loops at sector " + Num(sector));
+        return cfbDamaged("the sector chain of " + m_ownerNames[owner - 1] + " loops at sector " +
+                          std::to_string(sector));
     if (slot != kNoOwner)
-        return cfbDamaged("sector " + Num(sector) + " is used by both " + m_ownerNames[slot - 1] + " and " +
+        return cfbDamaged("sector " + std::to_string(sector) + " is used by both " + m_ownerNames[slot - 1] + " and " +
                           m_ownerNames[owner - 1]);
     slot = owner;
     return {};
@@ -235,14 +232,14 @@ Status CompoundFile::readHeader() {
         m_headerDifat.push_back(c.u32le());
 
     if (m_majorVersion != 3 && m_majorVersion != 4)
-        return cfbDamaged("unknown format version " + Num(m_majorVersion));
+        return cfbDamaged("unknown format version " + std::to_string(m_majorVersion));
     if (byteOrder != 0xFFFE)
         return cfbDamaged("the byte-order mark is wrong");
     // Version 3 files use 512-byte sectors and version 4 files 4096; either size is read whatever the version says.
     if (sectorShift != 9 && sectorShift != 12)
-        return cfbDamaged("sector size 2^" + Num(sectorShift) + " is neither 512 nor 4096");
+        return cfbDamaged("sector size 2^" + std::to_string(sectorShift) + " is neither 512 nor 4096");
     if (miniShift != 6)
-        return cfbDamaged("mini sector size 2^" + Num(miniShift) + " is not 64");
+        return cfbDamaged("mini sector size 2^" + std::to_string(miniShift) + " is not 64");
     m_sectorSize = 1u << sectorShift;
     std::uint64_t sectors = m_fileSize > m_sectorSize ? CeilDiv(m_fileSize - m_sectorSize, m_sectorSize) : 0;
     m_sectorCount = static_cast<std::uint32_t>(std::min<std::uint64_t>(sectors, kMaxRegularSector + 1ull));
@@ -251,8 +248,8 @@ Status CompoundFile::readHeader() {
 
 Status CompoundFile::loadFat() {
     if (m_fatSectors > m_sectorCount)
-        return cfbDamaged("the header declares " + Num(m_fatSectors) + " FAT sectors but the file holds " +
-                          Num(m_sectorCount) + " sectors");
+        return cfbDamaged("the header declares " + std::to_string(m_fatSectors) + " FAT sectors but the file holds " +
+                          std::to_string(m_sectorCount) + " sectors");
     m_owner.assign(m_sectorCount, kNoOwner);
     const std::uint32_t perSector = m_sectorSize / 4;
 
@@ -265,10 +262,10 @@ Status CompoundFile::loadFat() {
     std::string sector(m_sectorSize, '\0');
     while (fatSectors.size() < m_fatSectors) {
         if (next > kMaxRegularSector)
-            return cfbDamaged("the DIFAT lists " + Num(fatSectors.size()) + " of the " + Num(m_fatSectors) +
-                              " FAT sectors");
+            return cfbDamaged("the DIFAT lists " + std::to_string(fatSectors.size()) + " of the " +
+                              std::to_string(m_fatSectors) + " FAT sectors");
         if (next >= m_sectorCount)
-            return cfbDamaged("the DIFAT chain points outside the file at sector " + Num(next));
+            return cfbDamaged("the DIFAT chain points outside the file at sector " + std::to_string(next));
         if (Status s = claim(next, difatOwner); !s)
             return s;
         if (Status s = readSector(next, 0, m_sectorSize, sector.data()); !s)
@@ -288,7 +285,8 @@ Status CompoundFile::loadFat() {
     for (std::size_t i = 0; i < needed; ++i) {
         std::uint32_t s = fatSectors[i];
         if (s >= m_sectorCount)
-            return cfbDamaged("FAT sector " + Num(i) + " lies outside the file (sector " + Num(s) + ")");
+            return cfbDamaged("FAT sector " + std::to_string(i) + " lies outside the file (sector " +
+                              std::to_string(s) + ")");
         if (Status st = claim(s, fatOwner); !st)
             return st;
         if (Status st = readSector(s, 0, m_sectorSize, sector.data()); !st)
@@ -309,20 +307,22 @@ Result<std::vector<std::uint32_t>> CompoundFile::walkChain(std::uint32_t start, 
         if (cur == kEndOfChain) {
             if (toEnd)
                 break;
-            return cfbDamaged(what + " needs " + Num(needed) + " sectors but its chain ends after " +
-                              Num(chain.size()));
+            return cfbDamaged(what + " needs " + std::to_string(needed) + " sectors but its chain ends after " +
+                              std::to_string(chain.size()));
         }
         if (cur > kMaxRegularSector)
-            return cfbDamaged("the sector chain of " + what +
-                              (chain.empty() ? std::string(" starts") : " breaks after sector " + Num(chain.back())) +
-                              " with a free or reserved link");
+            return cfbDamaged(
+                "the sector chain of " + what +
+                (chain.empty() ? std::string(" starts") : " breaks after sector " + std::to_string(chain.back())) +
+                " with a free or reserved link");
         if (cur >= m_sectorCount)
-            return cfbDamaged("the sector chain of " + what + " points outside the file at sector " + Num(cur));
+            return cfbDamaged("the sector chain of " + what + " points outside the file at sector " +
+                              std::to_string(cur));
         if (Status s = claim(cur, owner); !s)
             return s.failure();
         chain.push_back(cur);
         if (cur >= m_fat.size())
-            return cfbDamaged("sector " + Num(cur) + " has no FAT entry");
+            return cfbDamaged("sector " + std::to_string(cur) + " has no FAT entry");
         cur = m_fat[cur];
     }
     return chain;
@@ -378,13 +378,13 @@ Status CompoundFile::readRootEntries() {
         if (id == kNoEntry)
             continue;
         if (id >= count)
-            return cfbDamaged("directory entry " + Num(from) + " points to entry " + Num(id) +
+            return cfbDamaged("directory entry " + std::to_string(from) + " points to entry " + std::to_string(id) +
                               ", which does not exist");
         if (visited[id])
-            return cfbDamaged("the directory tree loops at entry " + Num(id));
+            return cfbDamaged("the directory tree loops at entry " + std::to_string(id));
         visited[id] = true;
         if (++seen > kMaxRootEntries)
-            return cfbDamaged("the root storage lists more than " + Num(kMaxRootEntries) + " entries");
+            return cfbDamaged("the root storage lists more than " + std::to_string(kMaxRootEntries) + " entries");
         Entry e;
         if (Status s = readEntry(id, e, left, right, child); !s)
             return s;
@@ -400,7 +400,8 @@ Status CompoundFile::loadMiniStream() {
     if (m_miniLoaded)
         return {};
     if (m_root.size > m_fileSize)
-        return cfbDamaged("the mini stream declares " + Num(m_root.size) + " bytes, more than the file holds");
+        return cfbDamaged("the mini stream declares " + std::to_string(m_root.size) +
+                          " bytes, more than the file holds");
     auto chain = walkChain(m_root.start, CeilDiv(m_root.size, m_sectorSize), false, "the mini stream");
     if (!chain)
         return chain.failure();
@@ -434,16 +435,16 @@ Result<std::vector<std::uint32_t>> CompoundFile::walkMiniChain(std::uint32_t sta
     // Mini streams are shorter than 4096 bytes, so a chain has at most 64 links to compare.
     while (chain.size() < needed) {
         if (cur == kEndOfChain)
-            return cfbDamaged(what + " needs " + Num(needed) + " mini sectors but its chain ends after " +
-                              Num(chain.size()));
+            return cfbDamaged(what + " needs " + std::to_string(needed) + " mini sectors but its chain ends after " +
+                              std::to_string(chain.size()));
         if (cur >= miniSectors)
             return cfbDamaged("the mini sector chain of " + what + " points outside the mini stream at mini sector " +
-                              Num(cur));
+                              std::to_string(cur));
         if (std::find(chain.begin(), chain.end(), cur) != chain.end())
-            return cfbDamaged("the mini sector chain of " + what + " loops at mini sector " + Num(cur));
+            return cfbDamaged("the mini sector chain of " + what + " loops at mini sector " + std::to_string(cur));
         chain.push_back(cur);
         if (cur >= m_miniFat.size())
-            return cfbDamaged("mini sector " + Num(cur) + " has no mini FAT entry");
+            return cfbDamaged("mini sector " + std::to_string(cur) + " has no mini FAT entry");
         cur = m_miniFat[cur];
     }
     return chain;
@@ -480,7 +481,7 @@ Result<std::unique_ptr<CfbStream>> CompoundFile::openStream(std::string_view nam
         chain = walkMiniChain(e.start, CeilDiv(e.size, kMiniSectorSize), what);
     } else {
         if (e.size > m_fileSize)
-            return cfbDamaged(what + " declares " + Num(e.size) + " bytes, more than the file holds");
+            return cfbDamaged(what + " declares " + std::to_string(e.size) + " bytes, more than the file holds");
         chain = walkChain(e.start, CeilDiv(e.size, m_sectorSize), false, what);
     }
     if (!chain)

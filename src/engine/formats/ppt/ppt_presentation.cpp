@@ -50,10 +50,6 @@ constexpr std::uint32_t kBackground = 0x400;
 
 using Layout = std::array<std::uint8_t, 8>;
 
-std::string Num(std::uint64_t n) {
-    return std::to_string(n);
-}
-
 // Shape types that cannot hold a text frame: lines, connectors, picture frames (pictures, media, OLE),
 // ActiveX controls, and WordArt, whose text is a geometry property rather than a text body.
 bool TypeHoldsText(std::uint16_t shapeType) {
@@ -95,7 +91,7 @@ std::optional<Record> Optional(const Record* r) {
 
 Result<std::string> ReadBody(CfbStream& doc, const Record& r, const std::string& what) {
     if (r.length > limits::kMaxPartBytes)
-        return RecordDamaged(what + " holds more than " + Num(limits::kMaxPartBytes >> 20) + " MiB");
+        return RecordDamaged(what + " holds more than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
     return doc.read(r.offset + kHeaderSize, r.length);
 }
 
@@ -143,7 +139,7 @@ Result<std::string> Render(TextBody body, int slide, const std::string& where) {
     }
     std::string text = Utf16ToUtf8(body.units);
     if (text.size() > limits::kMaxPlaceTextBytes)
-        return RecordDamaged(where + " holds more than " + Num(limits::kMaxPlaceTextBytes >> 20) +
+        return RecordDamaged(where + " holds more than " + std::to_string(limits::kMaxPlaceTextBytes >> 20) +
                              " MiB of text in one shape");
     return text;
 }
@@ -258,7 +254,7 @@ protected:
 
     Result<std::vector<ShapeInfo>> readSlide(int n) override {
         const SlideEntry& entry = m_index.slides[static_cast<std::size_t>(n - 1)];
-        const std::string where = "slide " + Num(static_cast<std::uint64_t>(n));
+        const std::string where = "slide " + std::to_string(static_cast<std::uint64_t>(n));
         auto slide = load(entry.persistId, kSlide, where);
         if (!slide)
             return slide.failure();
@@ -367,12 +363,14 @@ private:
     Result<Container> load(std::uint32_t persistId, std::uint16_t type, const std::string& what) {
         auto it = m_index.persist.find(persistId);
         if (it == m_index.persist.end())
-            return RecordDamaged(what + ": persist object " + Num(persistId) + " is not in the persist directory");
+            return RecordDamaged(what + ": persist object " + std::to_string(persistId) +
+                                 " is not in the persist directory");
         auto r = ReadRecordAt(*m_doc, it->second, m_doc->size());
         if (!r)
             return r.failure();
         if (r->type != type)
-            return RecordDamaged(what + ": the record at offset " + Num(it->second) + " is not of the expected kind");
+            return RecordDamaged(what + ": the record at offset " + std::to_string(it->second) +
+                                 " is not of the expected kind");
         auto body = ReadBody(*m_doc, r.value(), what);
         if (!body)
             return body.failure();
@@ -539,7 +537,7 @@ Result<UserEdit> ReadUserEdit(CfbStream& doc, std::uint64_t offset) {
     if (!r)
         return r.failure();
     if (r->type != kUserEditAtom || r->length < kUserEditLength)
-        return RecordDamaged("no saved-edit record at offset " + Num(offset));
+        return RecordDamaged("no saved-edit record at offset " + std::to_string(offset));
     auto body = doc.read(offset + kHeaderSize, std::min(r->length, kUserEditLengthWithCrypt));
     if (!body)
         return body.failure();
@@ -563,8 +561,8 @@ Status MergePersistDirectory(CfbStream& doc, std::uint64_t offset, PersistMap& p
     if (!r)
         return r.failure();
     if (r->type != kPersistDirectoryAtom)
-        return RecordDamaged("no persist directory at offset " + Num(offset));
-    auto body = ReadBody(doc, r.value(), "the persist directory at offset " + Num(offset));
+        return RecordDamaged("no persist directory at offset " + std::to_string(offset));
+    auto body = ReadBody(doc, r.value(), "the persist directory at offset " + std::to_string(offset));
     if (!body)
         return body.failure();
     ByteCursor c(body.value());
@@ -579,7 +577,7 @@ Status MergePersistDirectory(CfbStream& doc, std::uint64_t offset, PersistMap& p
         for (std::uint32_t i = 0; i < count; ++i) {
             std::uint32_t at = c.u32le();
             if (!c.ok())
-                return RecordDamaged("the persist directory at offset " + Num(offset) + " is cut short");
+                return RecordDamaged("the persist directory at offset " + std::to_string(offset) + " is cut short");
             persist.try_emplace(first + i, at);
         }
     }
@@ -597,9 +595,9 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc) {
     // Each fast save appends an edit whose persist directory overrides those of the older edits.
     for (std::uint64_t at = current.value();;) {
         if (!seen.insert(at).second)
-            return RecordDamaged("the chain of saved edits loops at offset " + Num(at));
+            return RecordDamaged("the chain of saved edits loops at offset " + std::to_string(at));
         if (seen.size() > kMaxEdits)
-            return RecordDamaged("the chain of saved edits is longer than " + Num(kMaxEdits));
+            return RecordDamaged("the chain of saved edits is longer than " + std::to_string(kMaxEdits));
         auto edit = ReadUserEdit(doc, at);
         if (!edit)
             return edit.failure();
@@ -628,7 +626,7 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc) {
     if (!document)
         return document.failure();
     if (document->type != kDocument)
-        return RecordDamaged("the record at offset " + Num(it->second) + " is not the document record");
+        return RecordDamaged("the record at offset " + std::to_string(it->second) + " is not the document record");
     auto parts = ReadChildrenAt(doc, document->offset + kHeaderSize, document->end());
     if (!parts)
         return parts.failure();
@@ -658,7 +656,8 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc) {
                 SlideEntry slide;
                 slide.persistId = c.u32le();
                 if (!c.ok())
-                    return RecordDamaged("the slide list entry at offset " + Num(e.offset) + " is cut short");
+                    return RecordDamaged("the slide list entry at offset " + std::to_string(e.offset) +
+                                         " is cut short");
                 slide.textBegin = slide.textEnd = e.end();
                 index.slides.push_back(slide);
             } else if (!index.slides.empty()) {

@@ -10,10 +10,6 @@ namespace deckwright::ppt {
 
 namespace {
 
-std::string Num(std::uint64_t n) {
-    return std::to_string(n);
-}
-
 Record ParseHeader(ByteCursor& c, std::uint64_t offset) {
     Record r;
     std::uint16_t verInstance = c.u16le();
@@ -34,8 +30,8 @@ std::string Hex(std::uint16_t v) {
 }
 
 Failure PastParent(const Record& r, std::uint64_t limit) {
-    return RecordDamaged("the record at offset " + Num(r.offset) + " (type " + Hex(r.type) + ") runs " +
-                         Num(r.end() - limit) + " bytes past its parent");
+    return RecordDamaged("the record at offset " + std::to_string(r.offset) + " (type " + Hex(r.type) + ") runs " +
+                         std::to_string(r.end() - limit) + " bytes past its parent");
 }
 
 } // namespace
@@ -47,7 +43,7 @@ Failure RecordDamaged(const std::string& detail) {
 Result<Record> ReadRecordAt(CfbStream& stream, std::uint64_t offset, std::uint64_t limit) {
     limit = std::min(limit, stream.size());
     if (offset > limit || limit - offset < kHeaderSize)
-        return RecordDamaged("no record fits at offset " + Num(offset));
+        return RecordDamaged("no record fits at offset " + std::to_string(offset));
     auto bytes = stream.read(offset, kHeaderSize);
     if (!bytes)
         return bytes.failure();
@@ -87,7 +83,8 @@ Result<std::vector<Record>> Children(std::string_view body, std::uint64_t base) 
 
 Status CheckRecordTree(std::string_view body, std::uint64_t base, int depth) {
     if (depth > kMaxNesting)
-        return RecordDamaged("records nest deeper than " + Num(kMaxNesting) + " levels at offset " + Num(base));
+        return RecordDamaged("records nest deeper than " + std::to_string(kMaxNesting) + " levels at offset " +
+                             std::to_string(base));
     auto children = Children(body, base);
     if (!children)
         return children.failure();
