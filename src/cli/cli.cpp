@@ -251,6 +251,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 }
             }
             out.flush();
+            if (!out) // nobody reads the output any more: stop as if interrupted
+                RequestCancel();
             if (CancelRequested()) {
                 interrupted = true;
                 return false;

@@ -1,5 +1,6 @@
 // deckwright-cli in process: options, output lines, summary and exit codes.
 #include "cli/cli.h"
+#include "engine/file_copy.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,25 @@ TEST_F(CliTest, PrintTextNeedsNoOutputFolder) {
         Cli({"--print-text", "--mode", "Rename by x first word(s) on slide y", "--slide", "2", deckA, deckB});
     EXPECT_EQ(several.out, deckA + ": Second\n" + deckB + ": \n");
     EXPECT_EQ(several.err, "1 renamed, 1 without text, 0 failed\n");
+}
+
+TEST_F(CliTest, StopsCleanlyWhenNobodyReadsTheOutput) {
+    // Like `deckwright-cli ... | head -1`: the first line is taken, then every write fails.
+    struct OneLineBuf : std::streambuf {
+        int overflow(int c) override { return c == '\n' && !full ? (full = true, c) : full ? EOF : c; }
+        bool full = false;
+    } buffer;
+    std::ostream closedPipe(&buffer);
+    std::ostringstream err;
+    std::vector<std::string> args{"--out", out, "--jobs", "2"};
+    for (int i = 0; i < 6; ++i)
+        args.push_back(i % 2 ? deckA : deckB);
+    EXPECT_EQ(runCli(args, closedPipe, err), 1);
+    ResetCancel();
+    EXPECT_NE(err.str().find("Interrupted."), std::string::npos) << err.str();
+    for (const auto& name : ListFolder(out))
+        EXPECT_NE(name.front(), '.') << "a working copy was left behind: " << name;
+    EXPECT_LE(ListFolder(out).size(), 2u);
 }
 
 TEST_F(CliTest, FailuresGoToStderrAndSetTheExitCode) {
