@@ -21,6 +21,8 @@ struct RenameEnvironment {
     std::function<std::string()> modeText;
     // Lets pending window events run (before each quiet delete); may be empty.
     std::function<void()> processEvents;
+    // Keep letters of every script in names instead of filtering them to Windows-1252.
+    bool keepLetters = false;
 };
 
 // The first half of a rename: everything up to the selected text (steps 100 to 278).

@@ -16,6 +16,8 @@ inline constexpr const char* kExtension = "Extension";
 inline constexpr const char* kLastFolder = "LastFolder";
 inline constexpr const char* kLastFolderDot = "LastFolderDot";
 inline constexpr const char* kSnapshot = "Snapshot";
+// "1" keeps letters of every script in names, "0" (or absent) filters them to Windows-1252.
+inline constexpr const char* kKeepLetters = "KeepLetters";
 } // namespace settings
 
 class SettingsStore {
