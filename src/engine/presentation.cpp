@@ -40,6 +40,9 @@ bool StartsAsXml(int fd) {
 class BuiltInApp final : public PresentationApp {
 public:
     Result<std::unique_ptr<Presentation>> open(const std::string& path) override { return OpenPresentation(path); }
+    Result<std::unique_ptr<Presentation>> open(int fd, const std::string& path) override {
+        return OpenPresentation(fd, path);
+    }
 };
 
 } // namespace
@@ -49,11 +52,21 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path) 
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return fail("Cannot open the file: " + std::string(std::strerror(errno)));
+    auto opened = OpenPresentation(fd, path);
+    ::close(fd);
+    return opened;
+}
+
+Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const std::string& path) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(callerFd, &st) != 0)
+        return fail("Cannot read the file: " + std::string(std::strerror(errno)));
+    if (!S_ISREG(st.st_mode))
         return fail(kNotAPresentation);
-    }
+    // The readers own their descriptor; a duplicate shares the open file, so nothing is opened again.
+    int fd = ::fcntl(callerFd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return fail("Cannot open the file: " + std::string(std::strerror(errno)));
     unsigned char head[8] = {};
     ssize_t n = ::pread(fd, head, sizeof head, 0);
     if (n < 0) {

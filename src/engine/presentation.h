@@ -33,6 +33,12 @@ class PresentationApp {
 public:
     virtual ~PresentationApp() = default;
     virtual Result<std::unique_ptr<Presentation>> open(const std::string& path) = 0;
+    // Opens the file behind fd, which the caller keeps open and owns; path only names it (see the
+    // descriptor form of OpenPresentation). Applications that cannot read from a descriptor open the path.
+    virtual Result<std::unique_ptr<Presentation>> open(int fd, const std::string& path) {
+        (void)fd;
+        return open(path);
+    }
     // Ends the application; nothing is open afterwards.
     virtual void quit() {}
 };
@@ -46,6 +52,10 @@ PresentationAppFactory BuiltInPresentationAppFactory();
 
 // Opens a presentation with the built-in readers.
 Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path);
+// The same from a descriptor open for reading that stays the caller's: the presentation holds a duplicate
+// of it, so the caller may close fd at any time, and the file is never opened again by path. The duplicate
+// shares the file offset: copy from fd with positioned calls (pread, copy_file_range with offsets).
+Result<std::unique_ptr<Presentation>> OpenPresentation(int fd, const std::string& path);
 
 // Shared by the readers: the shapes of one slide once read.
 struct ShapeInfo {

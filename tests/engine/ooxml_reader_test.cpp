@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace deckwright;
 using namespace deckwright::test;
 
@@ -242,4 +245,19 @@ TEST_F(OoxmlReader, RecognisedByContentNotByName) {
     auto p = open(spec, "deck.odp");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->shapeText(1, 1).value(), "Named oddly");
+}
+
+TEST_F(OoxmlReader, ReadsFromTheCallersDescriptor) {
+    PptxSpec spec;
+    spec.slides = {TextShape({"From a descriptor"})};
+    WritePptx(dir.file("deck.pptx"), spec);
+    int fd = ::open(dir.file("deck.pptx").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    auto p = OpenPresentation(fd, "shown name.pptx");
+    ::close(fd); // the presentation keeps reading without it
+    ASSERT_TRUE(p.ok()) << p.error();
+    EXPECT_EQ(p.value()->shapeText(1, 1).value(), "From a descriptor");
+    int notOpen = ::open("/dev/null", O_RDONLY);
+    ::close(notOpen);
+    EXPECT_EQ(OpenPresentation(notOpen, "gone").error(), "Cannot read the file: Bad file descriptor");
 }
