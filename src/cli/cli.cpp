@@ -227,25 +227,26 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (o.printText) {
                 out << (o.paths.size() > 1 ? Printable(source) + ": " : std::string()) << OneLine(p.job.selectedText)
                     << '\n';
-                if (p.job.failures > 0)
+                if (!p.job.reports.empty())
                     ++failed;
                 else if (p.job.selectedText.empty())
                     ++noText;
                 else
                     ++renamed;
             } else {
-                RenameOutcome r = FinishRename(p.job, local, o.dryRun ? &planned : nullptr);
+                FileOutcome r = FinishRename(p.job, local, o.dryRun ? &planned : nullptr);
                 switch (r.kind) {
-                case RenameOutcome::Kind::Copied:
-                case RenameOutcome::Kind::AlreadyThere:
+                case OutcomeKind::Renamed:
+                case OutcomeKind::AlreadyThere:
                     out << Printable(source) << " -> " << Printable(r.destination) << '\n';
-                    ++(r.failures ? failed : renamed);
+                    ++(r.reports.empty() ? renamed : failed);
                     break;
-                case RenameOutcome::Kind::NoText:
+                case OutcomeKind::NoText:
                     out << Printable(source) << ": no text\n";
                     ++noText;
                     break;
-                case RenameOutcome::Kind::Failed:
+                case OutcomeKind::Failed:
+                case OutcomeKind::Stopped:
                     ++failed;
                     break;
                 }

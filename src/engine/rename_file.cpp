@@ -64,13 +64,28 @@ void SelectWords(StepGuard& guard, int base, std::string& gathered, int x) {
     });
 }
 
+// Keeps each report for the file's outcome and passes it on to the caller's sink as it arises.
+class CollectingSink : public ReportSink {
+public:
+    CollectingSink(std::vector<ErrorReport>& into, ReportSink* forward) : m_into(into), m_forward(forward) {}
+    void report(const ErrorReport& r) override {
+        m_into.push_back(r);
+        if (m_forward)
+            m_forward->report(r);
+    }
+
+private:
+    std::vector<ErrorReport>& m_into;
+    ReportSink* m_forward;
+};
+
 } // namespace
 
 PreparedRename PrepareRename(const std::string& path, const std::string& outputFolder, int x, int y,
                              const RenameEnvironment& env, bool makeCopy) {
-    ReportList none;
-    StepGuard guard(location::kRenameFile, env.sink ? *env.sink : none);
     PreparedRename job;
+    CollectingSink sink(job.reports, env.sink);
+    StepGuard guard(location::kRenameFile, sink);
     job.path = path;
     job.outputFolder = outputFolder;
 
@@ -161,22 +176,21 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
     });
     guard.step(276, [&] { pres.reset(); });
     guard.step(278, [&] { app.reset(); });
-    job.failures = guard.failures();
     return job;
 }
 
-RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std::set<std::string>* planned) {
-    ReportList none;
-    StepGuard guard(location::kRenameFile, env.sink ? *env.sink : none);
-    RenameOutcome outcome;
-    outcome.selectedText = job.selectedText;
+FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std::set<std::string>* planned) {
+    FileOutcome outcome;
+    outcome.source = job.path;
+    outcome.text = job.selectedText;
+    outcome.reports = job.reports;
+    CollectingSink sink(outcome.reports, env.sink);
+    StepGuard guard(location::kRenameFile, sink);
 
-    auto done = [&](RenameOutcome::Kind kind) {
-        outcome.failures = job.failures + guard.failures();
-        outcome.kind =
-            outcome.failures > 0 && kind != RenameOutcome::Kind::Copied && kind != RenameOutcome::Kind::AlreadyThere
-                ? RenameOutcome::Kind::Failed
-                : kind;
+    // Any report makes a file without a placed copy a failure, whatever the step that failed.
+    auto done = [&](OutcomeKind kind) {
+        bool placed = kind == OutcomeKind::Renamed || kind == OutcomeKind::AlreadyThere;
+        outcome.kind = !outcome.reports.empty() && !placed ? OutcomeKind::Failed : kind;
         return outcome;
     };
 
@@ -185,7 +199,7 @@ RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, st
     if (!go) {
         if (job.workingCopy)
             job.workingCopy->remove();
-        return done(RenameOutcome::Kind::NoText);
+        return done(OutcomeKind::NoText);
     }
 
     std::string name = job.selectedText;
@@ -199,7 +213,7 @@ RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, st
     guard.step(312, [&] { destination = job.outputFolder + "/" + FileNameOf(intermediate); });
     guard.step(314, [&] { destination = TidyPath(destination); });
 
-    RenameOutcome::Kind kind = RenameOutcome::Kind::NoText;
+    OutcomeKind kind = OutcomeKind::NoText;
     bool placed = guard.step(316, [&] {
         if (!planned && !job.workingCopy)
             throw StepFailure("There is no complete copy to place (the copy of the file failed)");
@@ -208,7 +222,7 @@ RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, st
         if (planned)
             planned->insert(where.path);
         outcome.destination = where.path;
-        kind = where.alreadyThere ? RenameOutcome::Kind::AlreadyThere : RenameOutcome::Kind::Copied;
+        kind = where.alreadyThere ? OutcomeKind::AlreadyThere : OutcomeKind::Renamed;
     });
     guard.step(318, [&] {
         if (env.processEvents)
@@ -216,10 +230,10 @@ RenameOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, st
         if (job.workingCopy)
             job.workingCopy->remove();
     });
-    return done(placed ? kind : RenameOutcome::Kind::Failed);
+    return done(placed ? kind : OutcomeKind::Failed);
 }
 
-RenameOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
+FileOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
                          const RenameEnvironment& env) {
     PreparedRename job = PrepareRename(path, outputFolder, x, y, env, true);
     return FinishRename(job, env);

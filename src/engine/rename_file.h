@@ -3,6 +3,7 @@
 
 #include "engine/error_report.h"
 #include "engine/file_copy.h"
+#include "engine/file_outcome.h"
 #include "engine/presentation.h"
 
 #include <functional>
@@ -33,28 +34,22 @@ struct PreparedRename {
     std::string folderPart;
     std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (planning, printing)
     std::string selectedText;
-    int failures = 0;
+    // Every report of the first half, in order (they also went to the environment's sink as they arose).
+    std::vector<ErrorReport> reports;
 };
 
 // With makeCopy false the working copy is not made (a dry run or a text-only run writes nothing).
 PreparedRename PrepareRename(const std::string& path, const std::string& outputFolder, int x, int y,
                              const RenameEnvironment& env, bool makeCopy = true);
 
-struct RenameOutcome {
-    enum class Kind { NoText, Copied, AlreadyThere, Failed } kind = Kind::NoText;
-    std::string selectedText;
-    std::string destination; // the path the copy got (or would get)
-    int failures = 0;
-};
-
 // The second half (steps 280 to 318): clean the text, build the destination, place the copy.
 // With `planned` set, nothing is written: the destination is planned against the disk and the set,
-// and the planned path is added to it.
-RenameOutcome FinishRename(PreparedRename& prepared, const RenameEnvironment& env,
+// and the planned path is added to it. The outcome holds the reports of both halves.
+FileOutcome FinishRename(PreparedRename& prepared, const RenameEnvironment& env,
                            std::set<std::string>* planned = nullptr);
 
 // Both halves: the whole one-file rename.
-RenameOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
+FileOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
                          const RenameEnvironment& env);
 
 } // namespace deckwright

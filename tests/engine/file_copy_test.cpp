@@ -34,7 +34,7 @@ TEST(WorkingCopy, FailedCopyLeavesNothingAndOriginalUntouched) {
     env.sink = &reports;
     env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
     auto r = RenameFile(source, out, 1, 0, env);
-    EXPECT_EQ(r.kind, RenameOutcome::Kind::Failed);
+    EXPECT_EQ(r.kind, OutcomeKind::Failed);
     ASSERT_EQ(reports.reports().size(), 2u);
     EXPECT_EQ(reports.reports()[0].line, 116);
     EXPECT_EQ(reports.reports()[0].description, "Cannot write the copy: No space left on device");

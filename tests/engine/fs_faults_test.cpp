@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Kind = RenameOutcome::Kind;
+using Kind = OutcomeKind;
 using Reports = std::vector<std::pair<int, std::string>>;
 
 const std::string kNoCopy = "There is no complete copy to place (the copy of the file failed)";
@@ -205,7 +205,7 @@ const std::vector<Fault> kFaults = {
              return Scenario{{}, {}, {}, {}, "cannot mount a 1 MiB tmpfs: " + (why.empty() ? "mount failed" : why)};
          sc.queue = {s.write("in/big.pptx", Deck("Big", 1536u << 10)), s.write("in/small.pptx", Deck("Small"))};
          sc.expected = {{Kind::Failed, "", {{116, "Cannot write the copy: No space left on device"}, {316, kNoCopy}}},
-                        {Kind::Copied, "Small.pptx", {}}};
+                        {Kind::Renamed, "Small.pptx", {}}};
          return sc;
      }},
     {"output-folder-removed-between-files",
@@ -218,7 +218,7 @@ const std::vector<Fault> kFaults = {
                  fs::remove_all(s.out);
          };
          std::string gone = "No such file or directory";
-         sc.expected = {{Kind::Copied, "Alpha.pptx", {}},
+         sc.expected = {{Kind::Renamed, "Alpha.pptx", {}},
                         {Kind::Failed, "", NoWorkingCopy(s.out, gone)},
                         {Kind::Failed, "", NoWorkingCopy(s.out, gone)}};
          return sc;
@@ -264,7 +264,7 @@ const std::vector<Fault> kFaults = {
          Reports reports = OpenFailed(gone);
          reports.insert(reports.begin(), {116, gone});
          sc.expected = {
-             {Kind::Copied, "Alpha.pptx", {}}, {Kind::Failed, "", reports}, {Kind::Copied, "Charlie.pptx", {}}};
+             {Kind::Renamed, "Alpha.pptx", {}}, {Kind::Failed, "", reports}, {Kind::Renamed, "Charlie.pptx", {}}};
          return sc;
      }},
     {"source-changed-after-queueing",
@@ -277,7 +277,7 @@ const std::vector<Fault> kFaults = {
              if (i == 1)
                  s.write("in/b.pptx", "no longer a presentation");
          };
-         sc.expected = {{Kind::Copied, "Delta.pptx", {}}, {Kind::Failed, "", OpenFailed(kNotAPresentation)}};
+         sc.expected = {{Kind::Renamed, "Delta.pptx", {}}, {Kind::Failed, "", OpenFailed(kNotAPresentation)}};
          return sc;
      }},
     {"source-replaced-by-a-fifo",
@@ -291,7 +291,7 @@ const std::vector<Fault> kFaults = {
          };
          Reports reports = OpenFailed(kNotAPresentation);
          reports.insert(reports.begin(), {116, "Cannot copy the file: it is not a regular file"});
-         sc.expected = {{Kind::Failed, "", reports}, {Kind::Copied, "Bravo.pptx", {}}};
+         sc.expected = {{Kind::Failed, "", reports}, {Kind::Renamed, "Bravo.pptx", {}}};
          return sc;
      }},
     {"source-changed-after-its-copy",
@@ -307,7 +307,7 @@ const std::vector<Fault> kFaults = {
                          "",
                          {{316, "The file was changed or removed while it was being renamed, so its copy was not "
                                 "placed"}}},
-                        {Kind::Copied, "Bravo.pptx", {}}};
+                        {Kind::Renamed, "Bravo.pptx", {}}};
          return sc;
      }},
     {"destination-is-the-source",
@@ -324,9 +324,9 @@ const std::vector<Fault> kFaults = {
          Scenario sc;
          sc.queue = {s.write("in/a.pptx", Deck("Q3: Plan")), s.write("in/b.pptx", Deck("Q3/ Plan")),
                      s.write("in/c.pptx", Deck("Q3 Plan"))};
-         sc.expected = {{Kind::Copied, "Q3 Plan.pptx", {}},
-                        {Kind::Copied, "Q3 Plan (2).pptx", {}},
-                        {Kind::Copied, "Q3 Plan (3).pptx", {}}};
+         sc.expected = {{Kind::Renamed, "Q3 Plan.pptx", {}},
+                        {Kind::Renamed, "Q3 Plan (2).pptx", {}},
+                        {Kind::Renamed, "Q3 Plan (3).pptx", {}}};
          return sc;
      }},
     {"links-planted-at-destination-names",
@@ -336,7 +336,7 @@ const std::vector<Fault> kFaults = {
          ::symlink((s.aside + "/victim.pptx").c_str(), (s.out + "/Alpha.pptx").c_str());
          ::symlink((s.aside + "/new.pptx").c_str(), (s.out + "/Alpha (2).pptx").c_str()); // dangling
          sc.queue = {s.write("in/a.pptx", Deck("Alpha"))};
-         sc.expected = {{Kind::Copied, "Alpha (3).pptx", {}}};
+         sc.expected = {{Kind::Renamed, "Alpha (3).pptx", {}}};
          return sc;
      }},
     {"fifo-planted-at-the-destination-name",
@@ -345,7 +345,7 @@ const std::vector<Fault> kFaults = {
          Scenario sc;
          ::mkfifo((s.out + "/Alpha.pptx").c_str(), 0644);
          sc.queue = {s.write("in/a.pptx", Deck("Alpha"))};
-         sc.expected = {{Kind::Copied, "Alpha (2).pptx", {}}};
+         sc.expected = {{Kind::Renamed, "Alpha (2).pptx", {}}};
          return sc;
      }},
     {"links-planted-at-predictable-temporary-names",
@@ -375,7 +375,7 @@ const std::vector<Fault> kFaults = {
              }
              EXPECT_EQ(workingCopies, 1);
          };
-         sc.expected = {{Kind::Copied, "Alpha.pptx", {}}};
+         sc.expected = {{Kind::Renamed, "Alpha.pptx", {}}};
          return sc;
      }},
     {"names-of-255-bytes-and-more",
@@ -385,7 +385,7 @@ const std::vector<Fault> kFaults = {
          std::string longSource = "in/" + std::string(250, 'S') + ".pptx"; // 255 bytes, the most a name may have
          sc.queue = {s.write("in/a.pptx", Deck(longText)), s.write(longSource, Deck("Bravo"))};
          std::string tooLong = "Cannot write " + s.out + "/" + longText + ".pptx: File name too long";
-         sc.expected = {{Kind::Failed, "", {{316, tooLong}}}, {Kind::Copied, "Bravo.pptx", {}}};
+         sc.expected = {{Kind::Failed, "", {{316, tooLong}}}, {Kind::Renamed, "Bravo.pptx", {}}};
          return sc;
      }},
     {"names-with-newlines-and-invalid-utf8",
@@ -394,7 +394,7 @@ const std::vector<Fault> kFaults = {
          sc.queue = {s.write("in/line\nbreak.pptx", Deck("Alpha")), s.write("in/bad\xFF\xFE.pptx", Deck("Two\nLines")),
                      s.write("in/tab\there.PPTX", Deck("Bravo"))};
          sc.expected = {
-             {Kind::Copied, "Alpha.pptx", {}}, {Kind::Copied, "Two Lines.pptx", {}}, {Kind::Copied, "Bravo.PPTX", {}}};
+             {Kind::Renamed, "Alpha.pptx", {}}, {Kind::Renamed, "Two Lines.pptx", {}}, {Kind::Renamed, "Bravo.PPTX", {}}};
          return sc;
      }},
     {"link-cycle-and-vanishing-folders-in-a-walk",
@@ -425,7 +425,7 @@ const std::vector<Fault> kFaults = {
          std::string gone = "Cannot open the file: No such file or directory";
          Reports reports = OpenFailed(gone);
          reports.insert(reports.begin(), {116, gone});
-         sc.expected = {{Kind::Copied, "Alpha.pptx", {}}, {Kind::Failed, "", reports}};
+         sc.expected = {{Kind::Renamed, "Alpha.pptx", {}}, {Kind::Failed, "", reports}};
          return sc;
      }},
 };
@@ -459,17 +459,18 @@ TEST_P(FsFaults, ReportPerFileAndLeaveNothingBehind) {
                 sc.afterCopy(i);
             return CreateBuiltInPresentationApp();
         };
-        RenameOutcome r = RenameFile(sc.queue[i], s.out, 9, 0, env);
+        FileOutcome r = RenameFile(sc.queue[i], s.out, 9, 0, env);
 
         const FileExpect& want = sc.expected[i];
         Reports got;
         for (const auto& report : reports.reports())
             got.emplace_back(report.line, report.description);
         EXPECT_EQ(got, want.reports);
+        EXPECT_EQ(r.reports, reports.reports()) << "the outcome carries every report the sink saw";
         EXPECT_EQ(r.kind, want.kind);
         if (!want.placed.empty()) {
             EXPECT_EQ(r.destination, s.out + "/" + want.placed);
-            if (r.kind == Kind::Copied) {
+            if (r.kind == Kind::Renamed) {
                 EXPECT_EQ(ReadFile(r.destination), ReadFile(sc.queue[i])) << "the copy holds the file's bytes";
             }
         }
@@ -488,7 +489,7 @@ TEST_P(FsFaults, ReportPerFileAndLeaveNothingBehind) {
             added.push_back(path.substr(s.out.size() + 1));
         std::vector<std::string> placed;
         for (const auto& e : sc.expected)
-            if (e.kind == Kind::Copied)
+            if (e.kind == Kind::Renamed)
                 placed.push_back(e.placed);
         std::sort(placed.begin(), placed.end());
         EXPECT_EQ(added, placed) << "no working copy or partial file may stay behind";

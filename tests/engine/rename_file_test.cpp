@@ -26,7 +26,7 @@ protected:
         return path;
     }
 
-    RenameOutcome rename(const std::string& path, RenameMode mode, int x, int y = 0) {
+    FileOutcome rename(const std::string& path, RenameMode mode, int x, int y = 0) {
         RenameEnvironment env;
         env.sink = &reports;
         env.modeText = [mode] { return std::string(RenameModeText(mode)); };
@@ -75,11 +75,11 @@ TEST_F(RenameFileTest, EachModeNamesTheCopy) {
         EXPECT_TRUE(reports.empty()) << RenameModeText(c.mode);
         if (c.mode == RenameMode::SlideY) {
             // The same source gave "SalesPlan.pptx" already: identical bytes end the search, nothing is written.
-            EXPECT_EQ(r.kind, RenameOutcome::Kind::AlreadyThere);
+            EXPECT_EQ(r.kind, OutcomeKind::AlreadyThere);
             EXPECT_EQ(r.destination, out + "/SalesPlan.pptx");
             continue;
         }
-        EXPECT_EQ(r.kind, RenameOutcome::Kind::Copied) << c.name;
+        EXPECT_EQ(r.kind, OutcomeKind::Renamed) << c.name;
         EXPECT_EQ(r.destination, out + "/" + c.name);
         EXPECT_EQ(ReadFile(r.destination), ReadFile(path));
     }
@@ -100,7 +100,7 @@ TEST_F(RenameFileTest, NothingSelectedMeansNoCopyAndNoLeftovers) {
     };
     for (const auto& c : cases) {
         auto r = rename(path, c.mode, c.x, c.y);
-        EXPECT_EQ(r.kind, RenameOutcome::Kind::NoText);
+        EXPECT_EQ(r.kind, OutcomeKind::NoText);
     }
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(ListFolder(out).empty()); // no working copy stays behind either
@@ -109,7 +109,7 @@ TEST_F(RenameFileTest, NothingSelectedMeansNoCopyAndNoLeftovers) {
     RenameEnvironment env;
     env.sink = &reports;
     env.modeText = [] { return std::string("Rename by magic"); };
-    EXPECT_EQ(RenameFile(path, out, 3, 0, env).kind, RenameOutcome::Kind::NoText);
+    EXPECT_EQ(RenameFile(path, out, 3, 0, env).kind, OutcomeKind::NoText);
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(ListFolder(out).empty());
 }
@@ -126,7 +126,7 @@ TEST_F(RenameFileTest, NeverReplacesAnExistingFile) {
     auto again = rename(first, RenameMode::FirstSlide, 1); // a re-run of the batch writes nothing new
     EXPECT_EQ(r1.destination, out + "/Budget (2).pptx");
     EXPECT_EQ(r2.destination, out + "/Budget (3).pptx");
-    EXPECT_EQ(again.kind, RenameOutcome::Kind::AlreadyThere);
+    EXPECT_EQ(again.kind, OutcomeKind::AlreadyThere);
     EXPECT_EQ(again.destination, out + "/Budget (2).pptx");
     EXPECT_EQ(ReadFile(out + "/Budget.pptx"), "the user's own file");
     EXPECT_EQ(ReadFile(r2.destination), ReadFile(second));
@@ -142,7 +142,7 @@ TEST_F(RenameFileTest, OutputFolderIsTheSourceFolder) {
     out = dir.path() + "/in/";
     auto r = rename(path, RenameMode::FirstSlide, 1);
     // The queued file holds the very bytes: it counts as done, and it is never written.
-    EXPECT_EQ(r.kind, RenameOutcome::Kind::AlreadyThere);
+    EXPECT_EQ(r.kind, OutcomeKind::AlreadyThere);
     EXPECT_EQ(r.destination, dir.path() + "/in/deck.pptx");
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(ListFolder(dir.path() + "/in"), (std::vector<std::string>{"deck.pptx"}));
@@ -162,7 +162,7 @@ TEST_F(RenameFileTest, NameKeepsExtensionCaseAndOddTexts) {
 TEST_F(RenameFileTest, UnreadableFileReportsEachFailingStep) {
     WriteFile(dir.path() + "/in/notes.pptx", "plain text");
     auto r = rename(dir.path() + "/in/notes.pptx", RenameMode::FirstSlide, 1);
-    EXPECT_EQ(r.kind, RenameOutcome::Kind::Failed);
+    EXPECT_EQ(r.kind, OutcomeKind::Failed);
     ASSERT_EQ(lines(), (std::vector<int>{122, 128, 272}));
     EXPECT_EQ(reports.reports()[0].description, "Not a presentation file");
     EXPECT_EQ(reports.reports()[0].location, location::kRenameFile);
@@ -176,8 +176,8 @@ TEST_F(RenameFileTest, MissingOutputFolderFailsTheCopySteps) {
     std::string path = deck("deck.pptx", s);
     out = dir.path() + "/gone";
     auto r = rename(path, RenameMode::FirstSlide, 1);
-    EXPECT_EQ(r.kind, RenameOutcome::Kind::Failed);
-    EXPECT_EQ(r.selectedText, "Title"); // the text is still read
+    EXPECT_EQ(r.kind, OutcomeKind::Failed);
+    EXPECT_EQ(r.text, "Title"); // the text is still read
     EXPECT_EQ(lines(), (std::vector<int>{114, 116, 316}));
 }
 
@@ -250,7 +250,52 @@ TEST_F(RenameFileTest, ApplicationThatCannotBeCreated) {
     env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
     env.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> { return fail("no reader"); };
     auto r = RenameFile(deck("d.pptx", s), out, 1, 0, env);
-    EXPECT_EQ(r.kind, RenameOutcome::Kind::Failed);
+    EXPECT_EQ(r.kind, OutcomeKind::Failed);
     EXPECT_EQ(lines(), (std::vector<int>{118, 120, 122, 128, 272, 274}));
     EXPECT_TRUE(ListFolder(out).empty());
+}
+
+TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
+    PptxSpec s;
+    s.slides = {TextShape({"Quarterly"}) + TextShape({"Report 2021"})};
+    std::string deckPath = deck("deck.pptx", s);
+    std::string notes = dir.path() + "/in/notes.pptx";
+    WriteFile(notes, "plain text");
+    auto report = [](int line, const char* description) {
+        return ErrorReport{description, location::kRenameFile, line};
+    };
+    auto scripted = []() -> Result<std::unique_ptr<PresentationApp>> {
+        return std::unique_ptr<PresentationApp>(new ScriptedApp);
+    };
+    struct Case {
+        const char* what;
+        std::string path;
+        int x;
+        PresentationAppFactory app;
+        FileOutcome want;
+    } cases[] = {
+        {"renamed", deckPath, 2, {}, {deckPath, OutcomeKind::Renamed, out + "/Quarterly Report.pptx", "Quarterly Report", {}}},
+        {"already there", deckPath, 2, {}, {deckPath, OutcomeKind::AlreadyThere, out + "/Quarterly Report.pptx", "Quarterly Report", {}}},
+        {"no text", deckPath, 0, {}, {deckPath, OutcomeKind::NoText, "", "", {}}},
+        {"failed", notes, 1, {},
+         {notes, OutcomeKind::Failed, "", "",
+          {report(122, "Not a presentation file"), report(128, "The presentation is not open"),
+           report(272, "The presentation is not open")}}},
+        // Some shapes could not be read but others gave words: the copy is placed and the reports stay with it.
+        {"renamed with reports", deckPath, 1, scripted,
+         {deckPath, OutcomeKind::Renamed, out + "/KeptText.pptx", "KeptText",
+          {report(130, "frame fails"), report(132, "text fails")}}},
+    };
+    for (const auto& c : cases) {
+        reports = {};
+        RenameEnvironment env;
+        env.sink = &reports;
+        env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
+        if (c.app)
+            env.appFactory = c.app;
+        FileOutcome got = RenameFile(c.path, out, c.x, 0, env);
+        EXPECT_EQ(got, c.want) << c.what;
+        EXPECT_EQ(got.reports, reports.reports()) << c.what << ": the sink saw the same reports as they arose";
+    }
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"KeptText.pptx", "Quarterly Report.pptx"}));
 }

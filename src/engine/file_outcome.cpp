@@ -1,0 +1,109 @@
+// Outcome names and the two written forms of a run's account: CSV rows and JSON lines.
+#include "engine/file_outcome.h"
+
+#include "engine/utf8.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace deckwright {
+
+std::string_view OutcomeName(OutcomeKind kind) {
+    switch (kind) {
+    case OutcomeKind::Renamed:
+        return "renamed";
+    case OutcomeKind::AlreadyThere:
+        return "already-there";
+    case OutcomeKind::NoText:
+        return "no-text";
+    case OutcomeKind::Failed:
+        return "failed";
+    case OutcomeKind::Stopped:
+        return "stopped";
+    }
+    return "failed";
+}
+
+std::string FileOutcome::firstCause() const {
+    return reports.empty() ? std::string() : reports.front().description;
+}
+
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        bool valid = true;
+        char32_t cp = DecodeUtf8(text, i, &valid);
+        if (valid)
+            out.append(text.substr(start, i - start));
+        else
+            AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+namespace {
+
+void CsvField(std::ostream& out, std::string_view raw) {
+    std::string field = ValidUtf8(raw);
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        out << field;
+        return;
+    }
+    out << '"';
+    for (char c : field) {
+        if (c == '"')
+            out << '"';
+        out << c;
+    }
+    out << '"';
+}
+
+} // namespace
+
+void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcomes) {
+    out << "source,outcome,destination,text,error\r\n";
+    for (const auto& o : outcomes) {
+        CsvField(out, o.source);
+        out << ',' << OutcomeName(o.kind) << ',';
+        CsvField(out, o.destination);
+        out << ',';
+        CsvField(out, o.text);
+        out << ',';
+        CsvField(out, o.firstCause());
+        out << "\r\n";
+    }
+}
+
+std::string OutcomesCsv(const std::vector<FileOutcome>& outcomes) {
+    std::ostringstream out;
+    WriteOutcomesCsv(out, outcomes);
+    return out.str();
+}
+
+std::string OutcomeJsonLine(const FileOutcome& o) {
+    // Insertion order keeps the fields in the documented order; every text is made valid UTF-8 first, so the
+    // writer's strict mode never meets a byte it cannot encode.
+    nlohmann::ordered_json j;
+    j["source"] = ValidUtf8(o.source);
+    j["outcome"] = std::string(OutcomeName(o.kind));
+    if (!o.destination.empty())
+        j["destination"] = ValidUtf8(o.destination);
+    j["text"] = ValidUtf8(o.text);
+    if (!o.reports.empty())
+        j["error"] = ValidUtf8(o.firstCause());
+    auto reports = nlohmann::ordered_json::array();
+    for (const auto& r : o.reports) {
+        nlohmann::ordered_json report;
+        report["step"] = r.line;
+        report["where"] = ValidUtf8(r.location);
+        report["description"] = ValidUtf8(r.description);
+        reports.push_back(std::move(report));
+    }
+    j["reports"] = std::move(reports);
+    return j.dump();
+}
+
+} // namespace deckwright

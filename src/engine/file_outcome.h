@@ -1,0 +1,55 @@
+// What became of one queued file in a run: the one account that the window, the report file and the command line
+// all show.
+#pragma once
+
+#include "engine/error_report.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace deckwright {
+
+enum class OutcomeKind {
+    Renamed,      // a copy was placed under the new name (or would be, in a dry run)
+    AlreadyThere, // an identical copy already sat under the name: nothing new was written
+    NoText,       // the chosen place held no words: no copy
+    Failed,       // a step failed and no copy was placed
+    Stopped,      // the run was stopped before this file was done: no copy
+};
+
+// The outcome's name in reports: "renamed", "already-there", "no-text", "failed", "stopped".
+std::string_view OutcomeName(OutcomeKind kind);
+
+struct FileOutcome {
+    std::string source; // the queued file's full path
+    OutcomeKind kind = OutcomeKind::NoText;
+    // The path the copy got (or would get); empty when no copy was placed.
+    std::string destination;
+    // The selected text (before it was cleaned into a name).
+    std::string text;
+    // Every report raised for this file, in order. A placed copy may still carry reports (a shape that could
+    // not be read while others could).
+    std::vector<ErrorReport> reports;
+
+    // The description of the first report: what went wrong first; empty when nothing did.
+    std::string firstCause() const;
+
+    bool operator==(const FileOutcome&) const = default;
+};
+
+// The text with every ill-formed UTF-8 sequence replaced by U+FFFD (a path may hold any bytes; the report
+// files are UTF-8).
+std::string ValidUtf8(std::string_view text);
+
+// The report file: UTF-8, header "source,outcome,destination,text,error" (error = the first cause), one row per
+// outcome in order, RFC 4180 quoting and CR LF line ends.
+void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcomes);
+std::string OutcomesCsv(const std::vector<FileOutcome>& outcomes);
+
+// One JSON object on one line (no line end): source, outcome, destination (when there is one), text, error
+// (the first cause, when there are reports) and reports (each with step, where, description).
+std::string OutcomeJsonLine(const FileOutcome& outcome);
+
+} // namespace deckwright

@@ -1,0 +1,79 @@
+// The written forms of a run's account: the CSV report and the JSON lines, with hostile texts in every field.
+#include "engine/file_outcome.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace deckwright;
+
+namespace {
+
+ErrorReport Report(int line, std::string description) {
+    return ErrorReport{std::move(description), location::kRenameFile, line};
+}
+
+} // namespace
+
+TEST(FileOutcomeCsv, QuotesOnlyWhatNeedsItAndKeepsEveryByteOfTheField) {
+    std::vector<FileOutcome> outcomes = {
+        {"/in/plain.pptx", OutcomeKind::Renamed, "/out/Plan.pptx", "Plan", {}},
+        {"/in/a,b.pptx", OutcomeKind::AlreadyThere, "/out/Say \"hi\".pptx", "Say \"hi\"", {}},
+        {"/in/two\nlines.pptx", OutcomeKind::NoText, "", "", {}},
+        {"/in/broken.pptx",
+         OutcomeKind::Failed,
+         "",
+         "",
+         {Report(122, "Bad zip,\r\nreally"), Report(128, "The presentation is not open")}},
+        {"/in/caf\xc3\xa9 \xff.ppt", OutcomeKind::Stopped, "", "", {}},
+    };
+    EXPECT_EQ(OutcomesCsv(outcomes), "source,outcome,destination,text,error\r\n"
+                                     "/in/plain.pptx,renamed,/out/Plan.pptx,Plan,\r\n"
+                                     "\"/in/a,b.pptx\",already-there,\"/out/Say \"\"hi\"\".pptx\",\"Say \"\"hi\"\"\",\r\n"
+                                     "\"/in/two\nlines.pptx\",no-text,,,\r\n"
+                                     "/in/broken.pptx,failed,,,\"Bad zip,\r\nreally\"\r\n"
+                                     "/in/caf\xc3\xa9 \xef\xbf\xbd.ppt,stopped,,,\r\n");
+    EXPECT_EQ(OutcomesCsv({}), "source,outcome,destination,text,error\r\n");
+}
+
+TEST(FileOutcomeJson, OneValidObjectPerLineWhateverThePathHolds) {
+    FileOutcome failed{"/in/\"odd\"\\name\t\x01\xff\xfe caf\xc3\xa9.pptx",
+                       OutcomeKind::Failed,
+                       "",
+                       "",
+                       {Report(122, "Not a presentation file"), Report(272, "line\r\nbreak")}};
+    FileOutcome renamed{"/in/q3.pptx", OutcomeKind::Renamed, "/out/Q3 \xe2\x80\x93 Plan.pptx", "Q3 \xe2\x80\x93 Plan",
+                        {}};
+    FileOutcome noText{"/in/blank.odp", OutcomeKind::NoText, "", "", {}};
+
+    std::string line = OutcomeJsonLine(failed);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\r'), std::string::npos);
+    auto j = nlohmann::json::parse(line); // throws, failing the test, on anything that is not valid JSON
+    // Fields keep their documented order.
+    EXPECT_LT(line.find("\"source\""), line.find("\"outcome\""));
+    EXPECT_LT(line.find("\"outcome\""), line.find("\"text\""));
+    EXPECT_LT(line.find("\"text\""), line.find("\"error\""));
+    EXPECT_LT(line.find("\"error\""), line.find("\"reports\""));
+    // Ill-formed bytes become U+FFFD; everything else survives the round trip.
+    EXPECT_EQ(j["source"], "/in/\"odd\"\\name\t\x01\xef\xbf\xbd\xef\xbf\xbd caf\xc3\xa9.pptx");
+    EXPECT_EQ(j["outcome"], "failed");
+    EXPECT_FALSE(j.contains("destination"));
+    EXPECT_EQ(j["text"], "");
+    EXPECT_EQ(j["error"], "Not a presentation file");
+    ASSERT_EQ(j["reports"].size(), 2u);
+    EXPECT_EQ(j["reports"][1]["step"], 272);
+    EXPECT_EQ(j["reports"][1]["where"], location::kRenameFile);
+    EXPECT_EQ(j["reports"][1]["description"], "line\r\nbreak");
+
+    j = nlohmann::json::parse(OutcomeJsonLine(renamed));
+    EXPECT_EQ(j["outcome"], "renamed");
+    EXPECT_EQ(j["destination"], "/out/Q3 \xe2\x80\x93 Plan.pptx");
+    EXPECT_EQ(j["text"], "Q3 \xe2\x80\x93 Plan");
+    EXPECT_FALSE(j.contains("error"));
+    EXPECT_TRUE(j["reports"].is_array() && j["reports"].empty());
+
+    j = nlohmann::json::parse(OutcomeJsonLine(noText));
+    EXPECT_EQ(j["outcome"], "no-text");
+    EXPECT_FALSE(j.contains("destination"));
+    EXPECT_FALSE(j.contains("error"));
+}
