@@ -234,7 +234,7 @@ FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std:
 }
 
 FileOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
-                         const RenameEnvironment& env) {
+                       const RenameEnvironment& env) {
     PreparedRename job = PrepareRename(path, outputFolder, x, y, env, true);
     return FinishRename(job, env);
 }

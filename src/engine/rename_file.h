@@ -46,10 +46,10 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
 // With `planned` set, nothing is written: the destination is planned against the disk and the set,
 // and the planned path is added to it. The outcome holds the reports of both halves.
 FileOutcome FinishRename(PreparedRename& prepared, const RenameEnvironment& env,
-                           std::set<std::string>* planned = nullptr);
+                         std::set<std::string>* planned = nullptr);
 
 // Both halves: the whole one-file rename.
 FileOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
-                         const RenameEnvironment& env);
+                       const RenameEnvironment& env);
 
 } // namespace deckwright

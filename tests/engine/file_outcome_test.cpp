@@ -26,12 +26,13 @@ TEST(FileOutcomeCsv, QuotesOnlyWhatNeedsItAndKeepsEveryByteOfTheField) {
          {Report(122, "Bad zip,\r\nreally"), Report(128, "The presentation is not open")}},
         {"/in/caf\xc3\xa9 \xff.ppt", OutcomeKind::Stopped, "", "", {}},
     };
-    EXPECT_EQ(OutcomesCsv(outcomes), "source,outcome,destination,text,error\r\n"
-                                     "/in/plain.pptx,renamed,/out/Plan.pptx,Plan,\r\n"
-                                     "\"/in/a,b.pptx\",already-there,\"/out/Say \"\"hi\"\".pptx\",\"Say \"\"hi\"\"\",\r\n"
-                                     "\"/in/two\nlines.pptx\",no-text,,,\r\n"
-                                     "/in/broken.pptx,failed,,,\"Bad zip,\r\nreally\"\r\n"
-                                     "/in/caf\xc3\xa9 \xef\xbf\xbd.ppt,stopped,,,\r\n");
+    EXPECT_EQ(OutcomesCsv(outcomes),
+              "source,outcome,destination,text,error\r\n"
+              "/in/plain.pptx,renamed,/out/Plan.pptx,Plan,\r\n"
+              "\"/in/a,b.pptx\",already-there,\"/out/Say \"\"hi\"\".pptx\",\"Say \"\"hi\"\"\",\r\n"
+              "\"/in/two\nlines.pptx\",no-text,,,\r\n"
+              "/in/broken.pptx,failed,,,\"Bad zip,\r\nreally\"\r\n"
+              "/in/caf\xc3\xa9 \xef\xbf\xbd.ppt,stopped,,,\r\n");
     EXPECT_EQ(OutcomesCsv({}), "source,outcome,destination,text,error\r\n");
 }
 
@@ -41,8 +42,8 @@ TEST(FileOutcomeJson, OneValidObjectPerLineWhateverThePathHolds) {
                        "",
                        "",
                        {Report(122, "Not a presentation file"), Report(272, "line\r\nbreak")}};
-    FileOutcome renamed{"/in/q3.pptx", OutcomeKind::Renamed, "/out/Q3 \xe2\x80\x93 Plan.pptx", "Q3 \xe2\x80\x93 Plan",
-                        {}};
+    FileOutcome renamed{
+        "/in/q3.pptx", OutcomeKind::Renamed, "/out/Q3 \xe2\x80\x93 Plan.pptx", "Q3 \xe2\x80\x93 Plan", {}};
     FileOutcome noText{"/in/blank.odp", OutcomeKind::NoText, "", "", {}};
 
     std::string line = OutcomeJsonLine(failed);

@@ -393,8 +393,9 @@ const std::vector<Fault> kFaults = {
          Scenario sc;
          sc.queue = {s.write("in/line\nbreak.pptx", Deck("Alpha")), s.write("in/bad\xFF\xFE.pptx", Deck("Two\nLines")),
                      s.write("in/tab\there.PPTX", Deck("Bravo"))};
-         sc.expected = {
-             {Kind::Renamed, "Alpha.pptx", {}}, {Kind::Renamed, "Two Lines.pptx", {}}, {Kind::Renamed, "Bravo.PPTX", {}}};
+         sc.expected = {{Kind::Renamed, "Alpha.pptx", {}},
+                        {Kind::Renamed, "Two Lines.pptx", {}},
+                        {Kind::Renamed, "Bravo.PPTX", {}}};
          return sc;
      }},
     {"link-cycle-and-vanishing-folders-in-a-walk",
