@@ -6,6 +6,7 @@
 #include "engine/paths.h"
 #include "engine/rename_file.h"
 #include "engine/text_rules.h"
+#include "engine/version.h"
 #include "queue/folder_walk.h"
 
 #include <CLI/CLI.hpp>
@@ -42,13 +43,24 @@ A folder PATH is searched with all folders below it, level by level (links to fo
 followed); its files whose extension matches --ext are queued, except names beginning with "~" and
 hidden (dot) files that are not read-only.
 
-Output: one line per file on stdout, "SOURCE -> DESTINATION" or "SOURCE: no text"; failures and a
-summary "N renamed, N without text, N failed" on stderr. Control characters in paths print as "?".
+Output: one line per file on stdout, "SOURCE -> DESTINATION" or "SOURCE: no text"; on stderr, one
+line "SOURCE: CAUSE" for each file that failed (the first thing that went wrong; --verbose prints
+every failing step with its place and step number instead), then the summary "N renamed, N without
+text, N failed". Control characters in paths print as "?".
+
+With --json, stdout gets one JSON object per file in queue order, one per line:
+  {"source": ..., "outcome": ..., "destination": ..., "text": ..., "error": ...,
+   "reports": [{"step": N, "where": ..., "description": ...}, ...]}
+outcome is renamed, already-there, no-text or failed; destination is there when a copy was placed
+(or would be, with --dry-run); error (the first report's description) when a step failed; text is
+the selected text. Bytes of a path that are not UTF-8 appear as U+FFFD. stderr gets the summary only.
+
 Exit status: 0 nothing failed, 1 some file failed, 2 usage error.
 
 Examples:
   deckwright-cli --out renamed/ --words 3 decks/*.pptx
-  deckwright-cli --mode footer --print-text talk.pptx)help";
+  deckwright-cli --mode footer --print-text talk.pptx
+  deckwright-cli --json --dry-run --out renamed/ decks/ > plan.jsonl)help";
 
 struct Options {
     std::string out;
@@ -61,6 +73,8 @@ struct Options {
     unsigned jobs = 0;
     std::string ext = "ppt";
     bool list = false;
+    bool json = false;
+    bool verbose = false;
     std::vector<std::string> paths;
 };
 
@@ -116,7 +130,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.add_option("--slide", o.slide, "The slide number Y for --mode slide")->type_name("Y");
     app.add_option("--pause", o.pause, "Seconds to wait between files (default 0)")->type_name("SECONDS");
     app.add_flag("--dry-run", o.dryRun, "Print what would be done; write nothing");
-    app.add_flag("--print-text", o.printText, "Print each file's selected text; write nothing");
+    auto* printText = app.add_flag("--print-text", o.printText,
+                                   "Print each file's selected text; write nothing (ends with \"N printed, N without "
+                                   "text, N failed\")");
     app.add_option("--jobs", o.jobs, "Files read in parallel (default: the number of cores)")
         ->type_name("N")
         ->check(CLI::Range(1u, 256u));
@@ -124,7 +140,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                    "Extension of the files taken from a folder PATH (default ppt, which also finds .pptx and .pptm; "
                    "* for every file)")
         ->type_name("EXT");
-    app.add_flag("--list", o.list, "Print the files that would be queued, one per line; read and write nothing");
+    auto* list =
+        app.add_flag("--list", o.list, "Print the files that would be queued, one per line; read and write nothing");
+    app.add_flag("--json", o.json, "Print one JSON object per file instead of the text lines (see Output below)")
+        ->excludes(list)
+        ->excludes(printText);
+    app.add_flag("--verbose", o.verbose, "Print every failing step of a file, not only its first cause");
+    app.set_version_flag("--version", std::string("deckwright-cli ") + kVersion, "Print the version and stop");
     app.add_option("PATH", o.paths, "Presentation files, or folders whose whole tree is searched")->required();
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -132,6 +154,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
         return Usage(err, e.what());
@@ -201,56 +226,56 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     RenameEnvironment env;
     env.modeText = [modeText] { return modeText; };
 
-    struct Prepared {
-        PreparedRename job;
-        ReportList reports;
-    };
     std::set<std::string> planned;
-    int renamed = 0, noText = 0, failed = 0;
+    int done = 0, noText = 0, failed = 0;
     bool interrupted = false;
 
-    RunOrdered<Prepared>(
+    RunOrdered<PreparedRename>(
         o.paths.size(), jobs,
-        [&](std::size_t i) {
-            Prepared p;
-            RenameEnvironment local = env;
-            local.sink = &p.reports;
-            p.job = PrepareRename(o.paths[i], o.out, *x, y, local, writes);
-            return p;
-        },
-        [&](std::size_t i, Prepared& p) {
+        // Reports of the first half travel with the job and are shown when its turn comes, so that every
+        // file's lines stay together and in queue order.
+        [&](std::size_t i) { return PrepareRename(o.paths[i], o.out, *x, y, env, writes); },
+        [&](std::size_t i, PreparedRename& job) {
             const std::string& source = o.paths[i];
             StreamSink sink(err, source);
-            p.reports.replayTo(sink);
             RenameEnvironment local = env;
-            local.sink = &sink;
-            if (o.printText) {
-                out << (o.paths.size() > 1 ? Printable(source) + ": " : std::string()) << OneLine(p.job.selectedText)
-                    << '\n';
-                if (!p.job.reports.empty())
-                    ++failed;
-                else if (p.job.selectedText.empty())
-                    ++noText;
-                else
-                    ++renamed;
-            } else {
-                FileOutcome r = FinishRename(p.job, local, o.dryRun ? &planned : nullptr);
-                switch (r.kind) {
-                case OutcomeKind::Renamed:
-                case OutcomeKind::AlreadyThere:
-                    out << Printable(source) << " -> " << Printable(r.destination) << '\n';
-                    ++(r.reports.empty() ? renamed : failed);
-                    break;
-                case OutcomeKind::NoText:
-                    out << Printable(source) << ": no text\n";
-                    ++noText;
-                    break;
-                case OutcomeKind::Failed:
-                case OutcomeKind::Stopped:
-                    ++failed;
-                    break;
-                }
+            if (o.verbose) {
+                for (const auto& r : job.reports)
+                    sink.report(r);
+                local.sink = &sink;
             }
+            FileOutcome outcome;
+            if (o.printText) {
+                outcome.source = source;
+                outcome.text = job.selectedText;
+                outcome.reports = job.reports;
+                outcome.kind = !outcome.reports.empty() ? OutcomeKind::Failed
+                               : outcome.text.empty()   ? OutcomeKind::NoText
+                                                        : OutcomeKind::Renamed;
+            } else {
+                outcome = FinishRename(job, local, o.dryRun ? &planned : nullptr);
+            }
+
+            if (o.json) {
+                out << OutcomeJsonLine(outcome) << '\n';
+            } else if (o.printText) {
+                out << (o.paths.size() > 1 ? Printable(source) + ": " : std::string()) << OneLine(outcome.text) << '\n';
+            } else if (outcome.kind == OutcomeKind::Renamed || outcome.kind == OutcomeKind::AlreadyThere) {
+                out << Printable(source) << " -> " << Printable(outcome.destination) << '\n';
+            } else if (outcome.kind == OutcomeKind::NoText) {
+                out << Printable(source) << ": no text\n";
+            }
+            if (!o.verbose && !o.json && !outcome.reports.empty())
+                err << Printable(source) << ": " << Printable(OneLine(outcome.firstCause())) << '\n';
+
+            // A file that raised any report counts as failed, even when its copy was placed.
+            if (!outcome.reports.empty() || outcome.kind == OutcomeKind::Failed)
+                ++failed;
+            else if (outcome.kind == OutcomeKind::NoText)
+                ++noText;
+            else
+                ++done;
+
             out.flush();
             if (!out) // nobody reads the output any more: stop as if interrupted
                 RequestCancel();
@@ -265,7 +290,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     if (interrupted)
         err << "Interrupted.\n";
-    err << renamed << " renamed, " << noText << " without text, " << failed << " failed\n";
+    err << done << (o.printText ? " printed, " : " renamed, ") << noText << " without text, " << failed << " failed\n";
     return failed > 0 || interrupted || walkFailed ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <sys/stat.h>
@@ -78,7 +79,11 @@ TEST_F(CliTest, PrintTextNeedsNoOutputFolder) {
     auto several =
         Cli({"--print-text", "--mode", "Rename by x first word(s) on slide y", "--slide", "2", deckA, deckB});
     EXPECT_EQ(several.out, deckA + ": Second\n" + deckB + ": \n");
-    EXPECT_EQ(several.err, "1 renamed, 1 without text, 0 failed\n");
+    EXPECT_EQ(several.err, "1 printed, 1 without text, 0 failed\n");
+    auto failing = Cli({"--print-text", deckA, broken});
+    EXPECT_EQ(failing.code, 1);
+    EXPECT_EQ(failing.err, broken + ": Not a presentation file\n1 printed, 0 without text, 1 failed\n");
+    EXPECT_TRUE(ListFolder(out).empty());
 }
 
 TEST_F(CliTest, StopsCleanlyWhenNobodyReadsTheOutput) {
@@ -100,15 +105,82 @@ TEST_F(CliTest, StopsCleanlyWhenNobodyReadsTheOutput) {
     EXPECT_LE(ListFolder(out).size(), 2u);
 }
 
-TEST_F(CliTest, FailuresGoToStderrAndSetTheExitCode) {
-    auto r = Cli({"--out", out, broken, deckA});
+TEST_F(CliTest, FailuresGiveTheirFirstCauseOrEveryStepWhenVerbose) {
+    auto r = Cli({"--out", out, broken, deckA, broken});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, deckA + " -> " + out + "/Quarterly.pptx\n");
-    EXPECT_NE(r.err.find(broken + ": Not a presentation file (in Vellumsort2021/08/31.Powerpoint1.RenameFile at line "
-                                  "122)\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_NE(r.err.find("1 renamed, 0 without text, 1 failed\n"), std::string::npos);
+    EXPECT_EQ(r.err, broken + ": Not a presentation file\n" + broken + ": Not a presentation file\n" +
+                         "1 renamed, 0 without text, 2 failed\n");
+
+    const std::string where = " (in Vellumsort2021/08/31.Powerpoint1.RenameFile at line ";
+    auto verbose = Cli({"--out", out, "--verbose", "--jobs", "2", broken, deckA});
+    EXPECT_EQ(verbose.code, 1);
+    EXPECT_EQ(verbose.err, broken + ": Not a presentation file" + where + "122)\n" + broken +
+                               ": The presentation is not open" + where + "128)\n" + broken +
+                               ": The presentation is not open" + where + "272)\n" +
+                               "1 renamed, 0 without text, 1 failed\n");
+}
+
+TEST_F(CliTest, JsonGivesOneObjectPerFileInQueueOrder) {
+    // A name that is not UTF-8 still gives valid JSON: the stray byte reads as U+FFFD.
+    std::string latin1 = dir.file("caf\xe9.pptx");
+    WriteFile(latin1, ReadFile(deckB));
+    for (std::string pass : {"dry run", "run", "run again"}) {
+        SCOPED_TRACE(pass);
+        std::vector<std::string> args{"--json", "--out", out,    "--words", "2",   "--jobs",
+                                      "3",      deckA,   broken, empty,     latin1};
+        if (pass == "dry run")
+            args.insert(args.begin(), "--dry-run");
+        auto r = Cli(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "2 renamed, 1 without text, 1 failed\n"); // stdout holds nothing but the objects
+
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line)); // throws on a line that is not one valid object
+        ASSERT_EQ(lines.size(), 4u);
+        const std::string placed = pass == "run again" ? "already-there" : "renamed";
+        struct Want {
+            std::string source, outcome, destination, text, error;
+            std::vector<int> steps;
+        } want[] = {
+            {deckA, placed, out + "/Quarterly Report.pptx", "Quarterly Report", "", {}},
+            {broken, "failed", "", "", "Not a presentation file", {122, 128, 272}},
+            {empty, "no-text", "", "", "", {}},
+            {dir.file("caf\xef\xbf\xbd.pptx"), placed, out + "/Quarterly Report (2).pptx", "Quarterly Report", "", {}},
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& j = lines[i];
+            const Want& w = want[i];
+            SCOPED_TRACE(w.source);
+            EXPECT_EQ(j["source"], w.source);
+            EXPECT_EQ(j["outcome"], w.outcome);
+            EXPECT_EQ(j.value("destination", ""), w.destination);
+            EXPECT_EQ(j.contains("destination"), !w.destination.empty());
+            EXPECT_EQ(j["text"], w.text);
+            EXPECT_EQ(j.value("error", ""), w.error);
+            std::vector<int> steps;
+            for (const auto& report : j["reports"]) {
+                EXPECT_EQ(report["where"], "Vellumsort2021/08/31.Powerpoint1.RenameFile");
+                EXPECT_TRUE(report["description"].is_string());
+                steps.push_back(report["step"]);
+            }
+            EXPECT_EQ(steps, w.steps);
+        }
+        if (pass == "dry run")
+            EXPECT_TRUE(ListFolder(out).empty());
+        else
+            EXPECT_EQ(ListFolder(out),
+                      (std::vector<std::string>{"Quarterly Report (2).pptx", "Quarterly Report.pptx"}));
+    }
+}
+
+TEST_F(CliTest, VersionIsTheProjectVersion) {
+    auto r = Cli({"--version"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, std::string("deckwright-cli ") + DECKWRIGHT_PROJECT_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliTest, UsageErrors) {
@@ -125,6 +197,7 @@ TEST_F(CliTest, UsageErrors) {
         {{"--out", out, "--ext", "", deckA}, "--ext needs an extension"},
         {{"--out", out}, "PATH is required"},
         {{"--out", out, "--bogus", deckA}, "--bogus"},
+        {{"--json", "--print-text", deckA}, "excludes"},
     };
     for (const auto& c : cases) {
         auto r = Cli(c.args);
@@ -163,11 +236,9 @@ TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
     EXPECT_EQ(r.code, 1);
     // A newline in a name cannot pass for a line of its own.
     EXPECT_EQ(r.out, dir.file("a.pptx?forged.pptx -> nowhere.pptx -> " + out + "/Quarterly.pptx\n"));
-    const std::string where = " (in Vellumsort2021/08/31.Powerpoint1.RenameFile at line ";
-    for (const std::string& line : {pipe + ": Cannot copy the file: it is not a regular file" + where + "116)\n",
-                                    missing + ": Cannot open the file: No such file or directory" + where + "116)\n",
-                                    std::string("1 renamed, 0 without text, 2 failed\n")})
-        EXPECT_NE(r.err.find(line), std::string::npos) << line << " in:\n" << r.err;
+    EXPECT_EQ(r.err, pipe + ": Cannot copy the file: it is not a regular file\n" + missing +
+                         ": Cannot open the file: No such file or directory\n" +
+                         "1 renamed, 0 without text, 2 failed\n");
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
 }
 
@@ -175,6 +246,6 @@ TEST_F(CliTest, HelpExplainsUsage) {
     auto r = Cli({"--help"});
     EXPECT_EQ(r.code, 0);
     for (const char* s : {"deckwright-cli [OPTIONS] PATH...", "--out", "--mode", "--words", "--slide", "--pause",
-                          "--dry-run", "--print-text", "--jobs", "Exit status"})
+                          "--dry-run", "--print-text", "--jobs", "--json", "--verbose", "--version", "Exit status"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s;
 }
