@@ -53,7 +53,8 @@ With --json, stdout gets one JSON object per file in queue order, one per line:
    "reports": [{"step": N, "where": ..., "description": ...}, ...]}
 outcome is renamed, already-there, no-text or failed; destination is there when a copy was placed
 (or would be, with --dry-run); error (the first report's description) when a step failed; text is
-the selected text. Bytes of a path that are not UTF-8 appear as U+FFFD. stderr gets the summary only.
+the selected text. Bytes of a path that are not UTF-8 appear as U+FFFD. stderr gets no line per
+file (unless --verbose), only the summary.
 
 Exit status: 0 nothing failed, 1 some file failed, 2 usage error.
 
