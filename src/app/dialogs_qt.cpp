@@ -1,10 +1,12 @@
 // Qt's standard dialogs behind the Dialogs interface.
 #include "app/dialogs_qt.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
@@ -36,15 +38,36 @@ void QtDialogs::message(const std::string& title, const std::string& text, Icon 
     box.exec();
 }
 
+bool QtDialogs::messageWithCheckBox(const std::string& title, const std::string& text, Icon icon,
+                                    const std::string& checkBox) {
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, Q(title), Q(ForDisplay(text)),
+                    QMessageBox::Ok, m_owner);
+    auto* check = new QCheckBox(Q(checkBox), &box);
+    box.setCheckBox(check);
+    box.exec();
+    return check->isChecked();
+}
+
+bool QtDialogs::messageWithButton(const std::string& title, const std::string& text, const std::string& button) {
+    QMessageBox box(QMessageBox::NoIcon, Q(title), Q(ForDisplay(text)), QMessageBox::Ok, m_owner);
+    QPushButton* extra = box.addButton(Q(button), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == extra;
+}
+
 Dialogs::Answer QtDialogs::question(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, Q(title), Q(ForDisplay(text)), QMessageBox::Yes | QMessageBox::No, m_owner);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-std::string QtDialogs::input(const std::string& prompt, const std::string& title, const std::string& preset) {
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
+                                            const std::string& preset) {
     bool ok = false;
     QString text = QInputDialog::getText(m_owner, Q(title), Q(ForDisplay(prompt)), QLineEdit::Normal, Q(preset), &ok);
-    return ok ? text.toStdString() : std::string();
+    if (!ok)
+        return std::nullopt;
+    return text.toStdString();
 }
 
 std::vector<std::string> QtDialogs::openFiles(const std::string& title, const std::vector<std::string>& filters) {
@@ -65,6 +88,14 @@ std::vector<std::string> QtDialogs::openFiles(const std::string& title, const st
         for (const QString& p : dialog.selectedFiles())
             paths.push_back(p.toStdString());
     return paths;
+}
+
+std::string QtDialogs::saveFile(const std::string& title, const std::string& suggestedPath,
+                                const std::vector<std::string>& filters) {
+    QStringList qtFilters;
+    for (const auto& f : filters)
+        qtFilters << Q(f);
+    return QFileDialog::getSaveFileName(m_owner, Q(title), Q(suggestedPath), qtFilters.join(";;")).toStdString();
 }
 
 std::string QtDialogs::pickFolder(const std::string& title, const std::string& initialFolder) {

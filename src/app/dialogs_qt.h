@@ -13,8 +13,14 @@ public:
     void setOwner(QWidget* owner) { m_owner = owner; }
 
     void message(const std::string& title, const std::string& text, Icon icon) override;
+    bool messageWithCheckBox(const std::string& title, const std::string& text, Icon icon,
+                             const std::string& checkBox) override;
+    bool messageWithButton(const std::string& title, const std::string& text, const std::string& button) override;
     Answer question(const std::string& title, const std::string& text) override;
-    std::string input(const std::string& prompt, const std::string& title, const std::string& preset) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& preset) override;
+    std::string saveFile(const std::string& title, const std::string& suggestedPath,
+                         const std::vector<std::string>& filters) override;
     std::vector<std::string> openFiles(const std::string& title, const std::vector<std::string>& filters) override;
     std::string pickFolder(const std::string& title, const std::string& initialFolder) override;
     void openFolder(const std::string& path) override;

@@ -1,9 +1,11 @@
 // Form1: layout from the control table, start-up, pointer rules, and the handlers of buttons and list.
 #include "app/main_window.h"
 
-#include "engine/numeric.h"
+#include "app/environment_probes.h"
+#include "app/queue_view.h"
+#include "app/rename_run.h"
+#include "engine/file_copy.h"
 #include "engine/paths.h"
-#include "engine/rename_file.h"
 #include "engine/text_rules.h"
 #include "queue/folder_walk.h"
 #include "samples/sample_list.h"
@@ -11,29 +13,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QThread>
-#include <QUrl>
 
 #include <cmath>
-#include <dirent.h>
-#include <fstream>
-#include <thread>
-#include <unistd.h>
 
 namespace deckwright {
 
@@ -92,46 +81,6 @@ std::string ShortenedTitle(const std::string& title) {
     return t;
 }
 
-std::string GetDesktopFolder() {
-    std::string path;
-    if (const char* env = std::getenv("XDG_DESKTOP_DIR"); env && *env)
-        path = env;
-    else
-        path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
-    if (path.empty())
-        throw StepFailure("The desktop folder cannot be determined");
-    return path.back() == '/' ? path : path + "/";
-}
-
-bool IsPresentationAppRunning() {
-    DIR* proc = ::opendir("/proc");
-    if (!proc)
-        return false;
-    bool running = false;
-    uid_t me = ::getuid();
-    while (dirent* e = ::readdir(proc)) {
-        if (e->d_name[0] < '0' || e->d_name[0] > '9')
-            continue;
-        std::string base = std::string("/proc/") + e->d_name;
-        std::ifstream status(base + "/status");
-        std::string line, name;
-        bool mine = false;
-        while (std::getline(status, line)) {
-            if (line.rfind("Name:", 0) == 0)
-                name = line.substr(line.find_first_not_of(" \t", 5));
-            if (line.rfind("Uid:", 0) == 0)
-                mine = std::stoul(line.substr(4)) == me;
-        }
-        // The kernel cuts process names at 15 characters.
-        if (mine && (name == "soffice.bin" || name == "POWERPNT.EXE" || name == "powerpnt.exe")) {
-            running = true;
-            break;
-        }
-    }
-    ::closedir(proc);
-    return running;
-}
-
 WindowEnvironment DefaultWindowEnvironment(Dialogs& dialogs, SettingsStore& settings) {
     WindowEnvironment env;
     env.dialogs = &dialogs;
@@ -142,121 +91,20 @@ WindowEnvironment DefaultWindowEnvironment(Dialogs& dialogs, SettingsStore& sett
     env.homePage = DECKWRIGHT_HOME_PAGE;
 #endif
     env.presentationAppRunning = IsPresentationAppRunning;
-    env.secondsSinceMidnight = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+    env.secondsSinceMidnight = SecondsSinceMidnight;
     env.desktopFolder = GetDesktopFolder;
     return env;
 }
-
-// ---------------------------------------------------------------------------------------------------------------
-// ListView1
-
-QueueView::QueueView(MainWindow& window) : QTreeView(&window), m_window(window) {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setDragEnabled(false); // rows are never dragged out to other programs
-    setAcceptDrops(true);
-    viewport()->setAcceptDrops(true); // drops arrive at the viewport
-    setDropIndicatorShown(false);
-    setMouseTracking(true);
-    header()->setStretchLastSection(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-}
-
-namespace {
-bool HasFileList(const QMimeData* data) {
-    if (!data || !data->hasUrls())
-        return false;
-    for (const QUrl& u : data->urls())
-        if (u.isLocalFile())
-            return true;
-    return false;
-}
-} // namespace
-
-void QueueView::dragEnterEvent(QDragEnterEvent* event) {
-    if (HasFileList(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore(); // no file list: the pointer shows that nothing can be dropped
-}
-
-void QueueView::dragMoveEvent(QDragMoveEvent* event) {
-    if (HasFileList(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void QueueView::dropEvent(QDropEvent* event) {
-    std::vector<std::string> paths;
-    for (const QUrl& u : event->mimeData()->urls())
-        if (u.isLocalFile())
-            paths.push_back(u.toLocalFile().toStdString());
-    event->acceptProposedAction();
-    m_window.handle([&] { m_window.dropPaths(paths); });
-}
-
-void QueueView::mousePressEvent(QMouseEvent* event) {
-    m_window.m_controller.MouseDown();
-    QTreeView::mousePressEvent(event);
-    if (indexAt(event->position().toPoint()).isValid()) {
-        m_window.m_controller.ItemClick(m_window.selectedPosition());
-        // The drag pointer is read from beside the program at each click; without it the default pointer shows.
-        m_window.m_dragCursor = LoadCursor(m_window.m_env.programFolder + "/drag.ico");
-        if (m_window.m_dragCursor)
-            viewport()->setCursor(*m_window.m_dragCursor);
-        else
-            viewport()->unsetCursor();
-    }
-}
-
-void QueueView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_window.isBusy())
-        m_window.setPointer(MainWindow::Pointer::Arrow);
-    if (!m_window.m_controller.mouseButtonDown()) {
-        QTreeView::mouseMoveEvent(event);
-        return;
-    }
-    QModelIndex under = indexAt(event->position().toPoint());
-    int screenTop = screen() ? screen()->geometry().top() : 0;
-    int screenY = static_cast<int>(event->globalPosition().y()) - screenTop;
-    ReorderStep step = m_window.m_controller.MouseMove(under.isValid() ? under.row() + 1 : 0, screenY);
-    if (step.selectPosition)
-        m_window.selectPosition(step.selectPosition);
-    if (step.ensureVisible)
-        scrollTo(model()->index(step.ensureVisible - 1, 0));
-}
-
-void QueueView::mouseReleaseEvent(QMouseEvent* event) {
-    m_window.m_controller.MouseUp();
-    viewport()->unsetCursor();
-    QTreeView::mouseReleaseEvent(event);
-}
-
-void QueueView::mouseDoubleClickEvent(QMouseEvent*) {
-    m_window.removeSelectedEntry();
-}
-
-void QueueView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete) {
-        m_window.removeSelectedEntry();
-        return;
-    }
-    QTreeView::keyPressEvent(event);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Form1
 
 MainWindow::MainWindow(WindowEnvironment env)
     : m_env(std::move(env)), m_reportBox(std::make_unique<ReportBox>(*m_env.dialogs)), m_model(new QueueModel(this)),
       m_controller(m_model->queue()) {
     setObjectName("Form1");
+    if (!m_env.secondsSinceMidnight)
+        m_env.secondsSinceMidnight = SecondsSinceMidnight;
+    m_busy.setOnChange([this](bool busy) { setPointer(busy ? Pointer::Wait : Pointer::Arrow); });
     buildControls();
+    wireControls();
 }
 
 MainWindow::~MainWindow() = default;
@@ -274,7 +122,7 @@ void MainWindow::buildControls() {
     setMouseTracking(true);
     installEventFilter(this);
 
-    m_list = new QueueView(*this);
+    m_list = new QueueView(m_controller, m_env.programFolder, this);
     m_list->setObjectName("ListView1");
     m_list->setModel(m_model);
     m_list->setGeometry(TwipRect(120, 120, 7800, 2535));
@@ -338,7 +186,9 @@ void MainWindow::buildControls() {
                         m_buttons[2], m_buttons[3], m_text1,    m_buttons[5], m_text2};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+}
 
+void MainWindow::wireControls() {
     connect(m_buttons[0], &QPushButton::clicked, this, [this] { handle([this] { pushButton1Click(); }); });
     connect(m_buttons[1], &QPushButton::clicked, this, [this] { handle([this] { pushButton2Click(); }); });
     connect(m_buttons[2], &QPushButton::clicked, this, [this] { handle([this] { pushButton3Click(); }); });
@@ -357,6 +207,34 @@ void MainWindow::buildControls() {
             [this, save](int) { save(settings::kCombo1, m_combo1->currentText()); });
     connect(m_text1, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText1, t); });
     connect(m_text2, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText2, t); });
+
+    connect(m_list, &QueueView::pathsDropped, this,
+            [this](const std::vector<std::string>& paths) { handle([&] { dropPaths(paths); }); });
+    connect(m_list, &QueueView::removeRequested, this, [this] { removeSelectedEntry(); });
+    connect(m_list, &QueueView::pointerMoved, this, [this] {
+        if (!isBusy())
+            setPointer(Pointer::Arrow);
+    });
+
+    RenameRun::Environment run;
+    run.dialogs = m_env.dialogs;
+    run.queue = &queue();
+    run.busy = &m_busy;
+    run.appFactory = m_env.appFactory;
+    run.presentationAppRunning = m_env.presentationAppRunning;
+    run.secondsSinceMidnight = m_env.secondsSinceMidnight;
+    run.pumpEvents = [this] { pumpEvents(); };
+    run.closing = [this] { return m_closing; };
+    run.appTitle = [this] { return m_appTitle; };
+    run.modeIndex = [this] { return m_combo1->currentIndex(); };
+    run.modeText = [this] { return m_combo1->currentText().toStdString(); };
+    run.outputFolder = [this] { return m_text1->text().toStdString(); };
+    run.pauseText = [this] { return m_text2->text().toStdString(); };
+    m_run = new RenameRun(std::move(run), this);
+    connect(m_run, &RenameRun::progressChanged, this,
+            [this](int value, const QString& text) { setProgress(value, text.toStdString()); });
+    connect(m_run, &RenameRun::workingChanged, this,
+            [this](bool working) { m_buttons[1]->setText(working ? "Stop Renaming" : "Start Renaming"); });
 }
 
 bool MainWindow::formLoad() {
@@ -504,13 +382,15 @@ int MainWindow::progressValue() const {
 }
 
 int MainWindow::selectedPosition() const {
-    QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+    return m_list->selectedPosition();
 }
 
 void MainWindow::selectPosition(int position) {
-    QModelIndex index = m_model->index(position - 1, 0);
-    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_list->selectPosition(position);
+}
+
+bool MainWindow::hasDragCursor() const {
+    return m_list->dragCursor().has_value();
 }
 
 void MainWindow::removeSelectedEntry() {
@@ -545,142 +425,12 @@ void MainWindow::pushButton1Click() {
     });
 }
 
-bool MainWindow::warnIfPresentationAppOpen() {
-    if (!m_env.presentationAppRunning || !m_env.presentationAppRunning())
-        return false;
-    std::string text = "PowerPoint may be open. It is recommended that you close PowerPoint first.\r"
-                       "Use Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
-                       "Would you like to proceed anyway?";
-    return m_env.dialogs->question(m_appTitle, text) == Dialogs::Answer::No;
-}
-
-std::string MainWindow::askNumber(const std::string& prompt, const std::string& title, StepGuard& guard, int first) {
-    std::string answer;
-    guard.step(first, [&] { answer = m_env.dialogs->input(prompt, title, "1"); });
-    while (!IsNumericText(answer)) {
-        guard.step(first + 4, [&] { m_env.dialogs->message(m_appTitle, "Must be numeric.", Dialogs::Icon::None); });
-        guard.step(first, [&] { answer = m_env.dialogs->input(prompt, title, "1"); });
-    }
-    return answer;
-}
-
-void MainWindow::pauseSeconds(int seconds) {
-    auto clock = m_env.secondsSinceMidnight ? m_env.secondsSinceMidnight
-                                            : [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
-    double t0 = clock();
-    for (;;) {
-        double now = clock();
-        if (now - t0 >= seconds || now < t0) // a wait that crosses midnight ends there
-            return;
-        pumpEvents();
-        QThread::msleep(10);
-    }
-}
-
 void MainWindow::pushButton2Click() {
-    StepGuard guard(location::kPushButton2, *m_reportBox);
-    if (m_runInProgress)
-        return; // 100: a press during a run is ignored
-    guard.step(102, [&] { m_runInProgress = true; });
-    struct ClearFlag {
-        bool& flag;
-        ~ClearFlag() { flag = false; }
-    } clearFlag{m_runInProgress};
+    m_run->pressed();
+}
 
-    bool go = false;
-    guard.step(104, [&] {
-        if (queue().Count() == 0)
-            m_env.dialogs->message(m_appTitle, "No files added.", Dialogs::Icon::None);
-        else
-            go = true;
-    });
-    if (!go)
-        return;
-    go = false;
-    guard.step(106, [&] {
-        if (!FolderExists(m_text1->text().toStdString()))
-            m_env.dialogs->message(m_appTitle, "Folder does not exist. Please select another folder.",
-                                   Dialogs::Icon::None);
-        else
-            go = true;
-    });
-    if (!go)
-        return;
-    bool abandon = false;
-    guard.step(108, [&] { abandon = warnIfPresentationAppOpen(); });
-    if (abandon)
-        return;
-    guard.step(110, [&] { setPointer(Pointer::Wait); });
-    std::string xAnswer = askNumber("Enter X", "Input X", guard, 112);
-    std::string yAnswer;
-    bool askY = false;
-    guard.step(120, [&] { askY = m_combo1->currentIndex() == static_cast<int>(RenameMode::SlideY); });
-    if (askY)
-        yAnswer = askNumber("Enter Y", "Input Y", guard, 122);
-
-    guard.step(130, [&] {
-        int count = queue().Count();
-        if (count > 32767)
-            throw StepFailure("Overflow");
-        ResetCancel();
-        for (int i = 1; i <= count; ++i) {
-            // Entries may have been removed meanwhile: the run ends with the queue.
-            if (i > queue().Count())
-                break;
-            std::string path;
-            guard.step(132, [&] { path = queue().Item(i); });
-            guard.step(134, [&] { m_progress->setValue(static_cast<int>(std::floor(100.0 * i / count))); });
-            guard.step(136, [&] { setProgress(m_progress->value(), "Processing: " + FileNameOf(path)); });
-            guard.step(138, [&] { pumpEvents(); });
-            auto renameOne = [&](int x, int y) {
-                RenameEnvironment env;
-                std::string mode = m_combo1->currentText().toStdString();
-                env.modeText = [mode] { return mode; };
-                env.appFactory = m_env.appFactory;
-                std::string out = m_text1->text().toStdString();
-                // Reading and copying run off the interface thread; reports are shown in order afterwards.
-                ReportList reports;
-                env.sink = &reports;
-                QEventLoop wait;
-                std::thread worker([&] {
-                    RenameFile(path, out, x, y, env);
-                    QMetaObject::invokeMethod(
-                        &wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
-                });
-                wait.exec();
-                worker.join();
-                if (m_closing)
-                    throw Cancelled{};
-                reports.replayTo(*m_reportBox);
-            };
-            if (yAnswer.empty()) {
-                guard.step(146, [&] {
-                    auto x = ToInt32(xAnswer);
-                    if (!x)
-                        throw StepFailure("Overflow");
-                    renameOne(*x, 0);
-                });
-            } else {
-                guard.step(148, [&] {
-                    auto x = ToInt32(xAnswer), y = ToInt32(yAnswer);
-                    if (!x || !y)
-                        throw StepFailure("Overflow");
-                    renameOne(*x, *y);
-                });
-            }
-            guard.step(150, [&] {
-                auto pause = ToInt16(m_text2->text().toStdString());
-                if (!pause)
-                    throw StepFailure(IsNumericText(m_text2->text().toStdString()) ? "Overflow" : "Type mismatch");
-                pauseSeconds(*pause);
-            });
-            guard.step(152, [&] { setPointer(Pointer::Wait); });
-        }
-    });
-    guard.step(156, [&] { setPointer(Pointer::Arrow); });
-    guard.step(158, [&] { m_progress->setValue(0); });
-    guard.step(160, [&] { setProgress(0, "Progress Bar"); });
-    guard.step(162, [&] { m_env.dialogs->message(m_appTitle, "Done.", Dialogs::Icon::None); });
+bool MainWindow::runInProgress() const {
+    return m_run->inProgress();
 }
 
 void MainWindow::pushButton3Click() {
@@ -705,9 +455,12 @@ void MainWindow::pushButton5Click() {
     SettingsStore& store = *m_env.settings;
     std::string extension;
     guard.step(100, [&] {
-        extension = m_env.dialogs->input("Enter file extension to load:\r\r(* for all files, txt for all txt files, "
-                                         "doc for all doc files, etc.)",
-                                         m_appTitle, store.GetSetting(settings::kExtension, "ppt"));
+        // Cancel gives the empty text here, as it always did.
+        extension = m_env.dialogs
+                        ->input("Enter file extension to load:\r\r(* for all files, txt for all txt files, "
+                                "doc for all doc files, etc.)",
+                                m_appTitle, store.GetSetting(settings::kExtension, "ppt"))
+                        .value_or("");
         if (!extension.empty())
             store.SaveSetting(settings::kExtension, extension);
     });
@@ -721,9 +474,10 @@ void MainWindow::pushButton5Click() {
     std::string chosen;
     guard.step(333, [&] { chosen = folder; });
     guard.step(334, [&] { store.SaveSetting(settings::kLastFolder, chosen); });
-    guard.step(112, [&] { setPointer(Pointer::Wait); });
+    std::optional<BusyState::Hold> busy;
+    guard.step(112, [&] { busy.emplace(m_busy); });
     guard.step(114, [&] { QueueFolderTree(chosen, extension, queue(), *m_reportBox, [this] { pumpEvents(); }); });
-    guard.step(136, [&] { setPointer(Pointer::Arrow); });
+    guard.step(136, [&] { busy.reset(); });
 }
 
 void MainWindow::pushButton6Click() {

@@ -1,6 +1,7 @@
-// Form1: the main window, its start-up, pointer rules and the handlers of its buttons and list.
+// Form1: the main window, its start-up, pointer rules and the wiring of its buttons, list and run.
 #pragma once
 
+#include "app/busy_state.h"
 #include "app/dialogs.h"
 #include "app/queue_model.h"
 #include "engine/error_report.h"
@@ -8,7 +9,6 @@
 #include "engine/settings_store.h"
 
 #include <QCursor>
-#include <QTreeView>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -23,6 +24,9 @@ class QProgressBar;
 class QPushButton;
 
 namespace deckwright {
+
+class QueueView;
+class RenameRun;
 
 // What the window needs from outside; tests replace any of it.
 struct WindowEnvironment {
@@ -34,7 +38,7 @@ struct WindowEnvironment {
     std::function<double()> random;
     // The maker's home page; empty means it is never opened.
     std::string homePage;
-    // True while a presentation program runs for this user.
+    // True while a presentation program runs that a run could disturb.
     std::function<bool()> presentationAppRunning;
     // Seconds since midnight, with fraction (the pause's clock).
     std::function<double()> secondsSinceMidnight;
@@ -47,32 +51,6 @@ WindowEnvironment DefaultWindowEnvironment(Dialogs& dialogs, SettingsStore& sett
 
 // The product title shortened at blanks to at most 40 characters.
 std::string ShortenedTitle(const std::string& title);
-// $XDG_DESKTOP_DIR as the user-dirs settings give it, else $HOME/Desktop; ends with "/".
-std::string GetDesktopFolder();
-// True when LibreOffice (soffice.bin) or PowerPoint under Wine runs for this user.
-bool IsPresentationAppRunning();
-
-class MainWindow;
-
-// ListView1: the queue's list with the drop, reorder, double-click and Delete handling.
-class QueueView : public QTreeView {
-    Q_OBJECT
-public:
-    explicit QueueView(MainWindow& window);
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    MainWindow& m_window;
-};
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -87,7 +65,7 @@ public:
 
     // Button handlers (also called by tests).
     void pushButton1Click(); // Add PowerPoint File(s)
-    void pushButton2Click(); // Start Renaming
+    void pushButton2Click(); // Start Renaming, or Stop Renaming during a run
     void pushButton3Click(); // Clear List
     void pushButton4Click(); // Load Sample/Example Files
     void pushButton5Click(); // Add All File(s) In Folder
@@ -99,16 +77,17 @@ public:
 
     FileQueue& queue() { return m_model->queue(); }
     QueueController& queueController() { return m_controller; }
-    bool isBusy() const { return m_pointer == Pointer::Wait; }
+    // Busy while a run or a folder add holds it; the wait pointer only shows it.
+    BusyState& busyState() { return m_busy; }
+    bool isBusy() const { return m_busy.busy(); }
     Pointer pointer() const { return m_pointer; }
     void setPointer(Pointer pointer);
     const std::string& appTitle() const { return m_appTitle; }
     std::string progressText() const { return m_progressText; }
     int progressValue() const;
-    bool runInProgress() const { return m_runInProgress; }
+    bool runInProgress() const;
     bool hasHandCursor() const { return m_handCursor.has_value(); }
-    bool hasDragCursor() const { return m_dragCursor.has_value(); }
-    std::optional<QCursor> dragCursor() const { return m_dragCursor; }
+    bool hasDragCursor() const;
     bool skinApplied() const { return m_skinApplied; }
     // 1-based row of the list's selected entry, 0 when none.
     int selectedPosition() const;
@@ -125,15 +104,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class QueueView;
     void buildControls();
+    void wireControls();
     void applySkin();
     void openHomePageSometimes();
     void setProgress(int value, const std::string& text);
     void pumpEvents();
-    void pauseSeconds(int seconds);
-    bool warnIfPresentationAppOpen();
-    std::string askNumber(const std::string& prompt, const std::string& title, StepGuard& guard, int first);
     // Runs a handler body; the program closing unwinds it, and nothing escapes into Qt.
     void handle(const std::function<void()>& body);
 
@@ -141,6 +117,8 @@ private:
     std::unique_ptr<ReportSink> m_reportBox;
     QueueModel* m_model;
     QueueController m_controller;
+    BusyState m_busy;
+    RenameRun* m_run = nullptr;
     QueueView* m_list = nullptr;
     QGroupBox* m_frame1 = nullptr;
     QGroupBox* m_frame2 = nullptr;
@@ -151,11 +129,9 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_buttons[6] = {};
     std::optional<QCursor> m_handCursor;
-    std::optional<QCursor> m_dragCursor;
     Pointer m_pointer = Pointer::Arrow;
     std::string m_appTitle;
     std::string m_progressText;
-    bool m_runInProgress = false;
     bool m_skinApplied = false;
     bool m_closing = false;
     int m_handlerDepth = 0;

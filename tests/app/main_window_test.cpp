@@ -242,11 +242,18 @@ TEST_F(WindowTest, HandSkinAndBusyPointerRules) {
         EXPECT_EQ(w.cursor().shape(), c.hand ? Qt::BitmapCursor : Qt::ArrowCursor);
         QApplication::sendEvent(child<QGroupBox>(w, "Frame1"), &enter);
         EXPECT_EQ(w.pointer(), MainWindow::Pointer::Arrow);
+        {
+            BusyState::Hold busy(w.busyState());
+            EXPECT_EQ(w.pointer(), MainWindow::Pointer::Wait);
+            QApplication::sendEvent(child<QPushButton>(w, "PushButton3"), &enter);
+            QApplication::sendEvent(&w, &enter);
+            EXPECT_EQ(w.pointer(), MainWindow::Pointer::Wait);
+            EXPECT_TRUE(w.isBusy());
+        }
+        EXPECT_EQ(w.pointer(), MainWindow::Pointer::Arrow);
+        // The pointer is only the display: setting it never makes the window busy.
         w.setPointer(MainWindow::Pointer::Wait);
-        QApplication::sendEvent(child<QPushButton>(w, "PushButton3"), &enter);
-        QApplication::sendEvent(&w, &enter);
-        EXPECT_EQ(w.pointer(), MainWindow::Pointer::Wait);
-        EXPECT_TRUE(w.isBusy());
+        EXPECT_FALSE(w.isBusy());
     }
 }
 

@@ -111,9 +111,9 @@ TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
     EXPECT_EQ(dialogs.lastPreset, "1");
     EXPECT_EQ(ListFolder(out),
               (std::vector<std::string>{"Budget Plan.pptx", "Quarterly Report.pptx", "Team Offsite.pptx"}));
-    EXPECT_EQ(progress, (std::vector<std::pair<int, std::string>>{{33, "Processing: p1.pptx"},
-                                                                  {66, "Processing: p2.pptx"},
-                                                                  {100, "Processing: p3.pptx"},
+    EXPECT_EQ(progress, (std::vector<std::pair<int, std::string>>{{33, "File 1 of 3: p1.pptx"},
+                                                                  {66, "File 2 of 3: p2.pptx"},
+                                                                  {100, "File 3 of 3: p3.pptx"},
                                                                   {0, "Progress Bar"}}));
     EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
     EXPECT_FALSE(window->runInProgress());
@@ -146,7 +146,8 @@ TEST_F(RunTest, FailingFileIsReportedAndTheRunGoesOn) {
     ASSERT_FALSE(reports.empty());
     for (const auto& r : reports)
         EXPECT_NE(r.find("in Vellumsort2021/08/31.Powerpoint1.RenameFile at line"), std::string::npos) << r;
-    EXPECT_EQ(reports[0].rfind("Not a presentation file\r\n", 0), 0u);
+    // Each box names the file on a line of its own above the report.
+    EXPECT_EQ(reports[0].rfind(in + "/broken.pptx\r\nNot a presentation file\r\n", 0), 0u) << reports[0];
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx", "Deck2.pptx", "Deck4.pptx", "Deck5.pptx"}));
     EXPECT_EQ(dialogs.texts("message").back(), "Done.");
 }
@@ -162,13 +163,15 @@ TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedPerFile) {
     for (const auto& r : dialogs.reports())
         lines.push_back(r.substr(0, r.find("\r\r")));
     std::string run = "in Vellumsort2021/08/31.Form1.PushButton2_Click at line ";
-    EXPECT_EQ(lines, (std::vector<std::string>{"Overflow\r\n" + run + "146", "Type mismatch\r\n" + run + "150",
-                                               "Overflow\r\n" + run + "146", "Type mismatch\r\n" + run + "150"}));
+    std::string a = in + "/a.pptx\r\n", b = in + "/b.pptx\r\n";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{a + "Overflow\r\n" + run + "146", a + "Type mismatch\r\n" + run + "150",
+                                        b + "Overflow\r\n" + run + "146", b + "Type mismatch\r\n" + run + "150"}));
     EXPECT_TRUE(fs::is_empty(out));
     EXPECT_EQ(dialogs.texts("message").back(), "Done.");
 }
 
-TEST_F(RunTest, SecondPressIgnoredAndQueueClearedMidRun) {
+TEST_F(RunTest, ClearListRefusedMidRunAndTheRunEndsWithTheQueue) {
     for (int i = 1; i <= 3; ++i)
         window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
     setText("Text1", out);
@@ -177,7 +180,6 @@ TEST_F(RunTest, SecondPressIgnoredAndQueueClearedMidRun) {
     QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
         if (value == 33 && !pressed) {
             pressed = true;
-            window->pushButton2Click(); // ignored: a run is under way
             window->pushButton3Click(); // Clear List does nothing while busy
             EXPECT_EQ(window->queue().Count(), 3);
             window->queue().Clear(); // the queue changes under the run anyway
@@ -189,6 +191,119 @@ TEST_F(RunTest, SecondPressIgnoredAndQueueClearedMidRun) {
     EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Done."}));
     EXPECT_TRUE(dialogs.reports().empty());
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx"}));
+}
+
+TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
+    for (int i = 1; i <= 4; ++i)
+        window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
+    setText("Text1", out);
+    setText("Text2", "30");
+    auto* button = window->findChild<QPushButton*>("PushButton2");
+    struct Case {
+        bool duringPause; // pressed during file 1's pause, or as file 2 comes up (before it is read)
+        std::vector<std::string> copies;
+        std::string closing;
+        double clockBelow; // file 1's pause ends, file 2 gets none; or file 1's pause is cut short
+    } cases[] = {{false, {"Deck1.pptx", "Deck2.pptx"}, "Stopped after 2 of 4 files.", 140.0},
+                 {true, {"Deck1.pptx"}, "Stopped after 1 of 4 files.", 120.0}};
+    for (const auto& c : cases) {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        dialogs.asked.clear();
+        dialogs.inputs = {"1"};
+        double now = 100.0;
+        clock = [&] {
+            now += 0.5;
+            if (c.duringPause && now > 110 && window->runInProgress())
+                button->click();
+            return now;
+        };
+        std::vector<std::string> captions;
+        auto watch = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString& text) {
+            if (text.startsWith("File"))
+                captions.push_back(button->text().toStdString());
+            if (value == 50 && !c.duringPause)
+                button->click();
+        });
+        button->click();
+        QObject::disconnect(watch);
+        EXPECT_EQ(captions, std::vector<std::string>(c.copies.size(), "Stop Renaming"));
+        EXPECT_EQ(button->text(), "Start Renaming");
+        // The current file's copy is complete, no later file is touched, no working copy is left.
+        EXPECT_EQ(ListFolder(out), c.copies);
+        EXPECT_LT(now, c.clockBelow);
+        EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{c.closing}));
+        EXPECT_EQ(progress.back(), (std::pair<int, std::string>{0, "Progress Bar"}));
+        EXPECT_FALSE(window->runInProgress());
+        EXPECT_FALSE(window->isBusy());
+    }
+
+    // The window stays usable: the next run starts afresh and covers every file.
+    clock = [] { return 100.0; };
+    dialogs.asked.clear();
+    setText("Text2", "0");
+    dialogs.inputs = {"1"};
+    button->click();
+    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Done."}));
+    EXPECT_EQ(ListFolder(out).size(), 4u);
+}
+
+TEST_F(RunTest, CancelAtXOrYAbandonsTheRunSilently) {
+    window->queue().Add(deck("a.pptx", "Alpha"));
+    setText("Text1", out);
+    struct Case {
+        RenameMode mode;
+        std::deque<std::optional<std::string>> answers;
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {RenameMode::FirstSlide, {std::nullopt}, {"Enter X"}},
+        {RenameMode::FirstSlide, {"", std::nullopt}, {"Enter X", "Enter X"}}, // an empty answer is asked again
+        {RenameMode::SlideY, {"2", std::nullopt}, {"Enter X", "Enter Y"}},
+    };
+    for (auto& c : cases) {
+        dialogs.asked.clear();
+        setMode(c.mode);
+        dialogs.inputs = c.answers;
+        window->pushButton2Click();
+        EXPECT_EQ(dialogs.texts("input"), c.prompts);
+        std::vector<std::string> expected;
+        if (c.prompts.size() == 2 && c.prompts[1] == "Enter X")
+            expected = {"Must be numeric."};
+        EXPECT_EQ(dialogs.texts("message"), expected); // no "Done."
+        EXPECT_TRUE(fs::is_empty(out));
+        EXPECT_FALSE(window->runInProgress());
+        EXPECT_FALSE(window->isBusy());
+        EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
+    }
+}
+
+TEST_F(RunTest, FolderAddDuringARunKeepsTheWindowBusy) {
+    for (int i = 1; i <= 2; ++i)
+        window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
+    WriteFile(in + "/extra.ppt", "x");
+    setText("Text1", out);
+    dialogs.inputs = {"1"};
+    bool added = false;
+    QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
+        if (value != 50 || added)
+            return;
+        added = true;
+        dialogs.inputs = {"ppt"};
+        dialogs.folders = {in};
+        window->pushButton5Click(); // ends its own hold, not the run's
+        EXPECT_TRUE(window->isBusy());
+        EXPECT_EQ(window->pointer(), MainWindow::Pointer::Wait);
+        int queued = window->queue().Count();
+        window->pushButton3Click();
+        window->selectPosition(1);
+        window->removeSelectedEntry();
+        EXPECT_EQ(window->queue().Count(), queued);
+    });
+    window->pushButton2Click();
+    EXPECT_TRUE(added);
+    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Done."}));
+    EXPECT_FALSE(window->isBusy());
+    EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
 }
 
 TEST_F(RunTest, PauseLetsEventsRunAndEndsAtMidnight) {
@@ -301,12 +416,13 @@ TEST_F(RunTest, RemoveAndReorderInTheList) {
     EXPECT_EQ(window->selectedPosition(), 1);
 
     // Busy: Delete, double-click and Clear List do nothing.
-    window->setPointer(MainWindow::Pointer::Wait);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(view, &del);
-    window->pushButton3Click();
-    EXPECT_EQ(window->queue().Count(), 3);
-    window->setPointer(MainWindow::Pointer::Arrow);
+    {
+        BusyState::Hold busy(window->busyState());
+        QApplication::sendEvent(view, &del);
+        window->pushButton3Click();
+        EXPECT_EQ(window->queue().Count(), 3);
+    }
     QKeyEvent other(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QApplication::sendEvent(view, &other);
     EXPECT_EQ(window->queue().Count(), 3);
@@ -314,6 +430,42 @@ TEST_F(RunTest, RemoveAndReorderInTheList) {
     EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/a", "/c"}));
     window->pushButton3Click();
     EXPECT_EQ(window->queue().Count(), 0);
+}
+
+TEST_F(RunTest, DeleteAfterADragThatScrolledRemovesTheMovedEntry) {
+    for (int i = 1; i <= 40; ++i)
+        window->queue().Add("/f" + std::to_string(i));
+    auto* view = window->findChild<QTreeView*>("ListView1");
+    window->show();
+    QApplication::processEvents();
+    // The last row that is wholly visible, and the one above it.
+    int last = 0;
+    while (view->viewport()->rect().contains(view->visualRect(view->model()->index(last + 1, 0))))
+        ++last;
+    ASSERT_GT(last, 2);
+    QPoint from = view->visualRect(view->model()->index(last - 1, 0)).center();
+    QPoint to = view->visualRect(view->model()->index(last, 0)).center();
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        // Low on the screen, where a move scrolls the list down by one row.
+        QPointF global(at.x(), 400);
+        QMouseEvent e(type, at, global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    std::string moved = window->queue().Item(last);
+    // The entry is selected by a click first, then pressed again and dragged one row down.
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, from, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::LeftButton);
+    ASSERT_EQ(window->queue().Item(last + 1), moved);
+    ASSERT_NE(view->indexAt(to).row(), last); // the list scrolled under the pointer
+    mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_EQ(window->selectedPosition(), last + 1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view, &del);
+    EXPECT_EQ(window->queue().Count(), 39);
+    EXPECT_FALSE(window->queue().Contains(moved));
 }
 
 TEST_F(RunTest, ClosingMidRunLeavesNoPartialFiles) {
@@ -326,11 +478,8 @@ TEST_F(RunTest, ClosingMidRunLeavesNoPartialFiles) {
             window->close();
     });
     window->findChild<QPushButton*>("PushButton2")->click();
-    // The run stopped at the file it was on: earlier copies are complete, nothing else is there.
-    auto names = ListFolder(out);
-    EXPECT_LE(names.size(), 2u);
-    for (const auto& n : names)
-        EXPECT_NE(n.front(), '.') << n;
+    // Closed as file 2 came up: file 1's copy is complete, file 2 was never started, no working copy is left.
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx"}));
     EXPECT_TRUE(dialogs.texts("message").empty()); // no "Done." after closing
     ResetCancel();
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,19 @@ namespace deckwright::test {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {
-        std::string kind; // message, question, input, files, folder, openFolder, openUrl
+        // message, checkedMessage, buttonMessage, question, input, files, save, folder, openFolder, openUrl
+        std::string kind;
         std::string title;
         std::string text;
         Icon icon = Icon::None;
     };
 
     std::deque<Answer> answers;
-    std::deque<std::string> inputs;
+    std::deque<std::optional<std::string>> inputs; // nullopt: the user pressed Cancel
+    std::deque<bool> checks;                       // the "don't show more" box ticked; unticked when none left
+    std::deque<bool> extraButtons;                 // the extra button pressed instead of OK; OK when none left
+    std::deque<std::string> savePaths;
+    std::string lastCheckBox, lastButton, lastSuggestedPath;
     std::deque<std::vector<std::string>> files;
     std::deque<std::string> folders;
     std::vector<Asked> asked;
@@ -32,11 +38,23 @@ public:
     void message(const std::string& title, const std::string& text, Icon icon) override {
         asked.push_back({"message", title, text, icon});
     }
+    bool messageWithCheckBox(const std::string& title, const std::string& text, Icon icon,
+                             const std::string& checkBox) override {
+        asked.push_back({"checkedMessage", title, text, icon});
+        lastCheckBox = checkBox;
+        return takeOr(checks, false);
+    }
+    bool messageWithButton(const std::string& title, const std::string& text, const std::string& button) override {
+        asked.push_back({"buttonMessage", title, text});
+        lastButton = button;
+        return takeOr(extraButtons, false);
+    }
     Answer question(const std::string& title, const std::string& text) override {
         asked.push_back({"question", title, text});
         return next(answers, "question");
     }
-    std::string input(const std::string& prompt, const std::string& title, const std::string& preset) override {
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& preset) override {
         asked.push_back({"input", title, prompt});
         lastPreset = preset;
         return next(inputs, "input");
@@ -45,6 +63,13 @@ public:
         asked.push_back({"files", title, ""});
         filtersSeen = filters;
         return next(files, "file dialog");
+    }
+    std::string saveFile(const std::string& title, const std::string& suggestedPath,
+                         const std::vector<std::string>& filters) override {
+        asked.push_back({"save", title, suggestedPath});
+        lastSuggestedPath = suggestedPath;
+        filtersSeen = filters;
+        return next(savePaths, "save dialog");
     }
     std::string pickFolder(const std::string& title, const std::string& initialFolder) override {
         asked.push_back({"folder", title, ""});
@@ -62,15 +87,24 @@ public:
                 out.push_back(a.text);
         return out;
     }
+    // Every "Application Error" box, with or without the check box.
     std::vector<std::string> reports() const {
         std::vector<std::string> out;
         for (const auto& a : asked)
-            if (a.kind == "message" && a.title == "Application Error")
+            if ((a.kind == "message" || a.kind == "checkedMessage") && a.title == "Application Error")
                 out.push_back(a.text);
         return out;
     }
 
 private:
+    template <class T>
+    static T takeOr(std::deque<T>& queue, T otherwise) {
+        if (queue.empty())
+            return otherwise;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
     template <class T>
     T next(std::deque<T>& queue, const char* what) {
         if (queue.empty()) {

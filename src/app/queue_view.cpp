@@ -1,0 +1,157 @@
+// The list view's mouse, key and drop handling; the rules themselves are the QueueController's.
+#include "app/queue_view.h"
+
+#include "samples/sample_list.h"
+
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolTip>
+#include <QUrl>
+
+namespace deckwright {
+
+namespace {
+
+bool HasFileList(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return false;
+    for (const QUrl& u : data->urls())
+        if (u.isLocalFile())
+            return true;
+    return false;
+}
+
+std::optional<QCursor> LoadDragCursor(const std::string& path) {
+    if (!PathExists(path))
+        return std::nullopt;
+    QPixmap picture(QString::fromStdString(path));
+    if (picture.isNull())
+        return std::nullopt;
+    return QCursor(picture, picture.width() / 4, 0);
+}
+
+} // namespace
+
+QueueView::QueueView(QueueController& controller, std::string programFolder, QWidget* parent)
+    : QTreeView(parent), m_controller(controller), m_programFolder(std::move(programFolder)) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false); // rows are never dragged out to other programs
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true); // drops arrive at the viewport
+    setDropIndicatorShown(false);
+    setMouseTracking(true);
+    header()->setStretchLastSection(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+int QueueView::selectedPosition() const {
+    QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+void QueueView::selectPosition(int position) {
+    QModelIndex index = model()->index(position - 1, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool QueueView::viewportEvent(QEvent* event) {
+    // A row without a tooltip of its own shows the list's, as the empty part of the list does.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QModelIndex index = indexAt(help->pos());
+        if (!index.isValid() || index.data(Qt::ToolTipRole).toString().isEmpty()) {
+            QToolTip::showText(help->globalPos(), toolTip(), this);
+            return true;
+        }
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+void QueueView::dragEnterEvent(QDragEnterEvent* event) {
+    if (HasFileList(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore(); // no file list: the pointer shows that nothing can be dropped
+}
+
+void QueueView::dragMoveEvent(QDragMoveEvent* event) {
+    if (HasFileList(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void QueueView::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths;
+    for (const QUrl& u : event->mimeData()->urls())
+        if (u.isLocalFile())
+            paths.push_back(u.toLocalFile().toStdString());
+    event->acceptProposedAction();
+    emit pathsDropped(paths);
+}
+
+void QueueView::mousePressEvent(QMouseEvent* event) {
+    m_controller.MouseDown();
+    m_movedDuringPress = false;
+    QTreeView::mousePressEvent(event);
+    if (indexAt(event->position().toPoint()).isValid()) {
+        m_controller.ItemClick(selectedPosition());
+        // Without drag.ico the default pointer shows.
+        m_dragCursor = LoadDragCursor(m_programFolder + "/drag.ico");
+        if (m_dragCursor)
+            viewport()->setCursor(*m_dragCursor);
+        else
+            viewport()->unsetCursor();
+    }
+}
+
+void QueueView::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved();
+    if (!m_controller.mouseButtonDown()) {
+        QTreeView::mouseMoveEvent(event);
+        return;
+    }
+    QModelIndex under = indexAt(event->position().toPoint());
+    int screenTop = screen() ? screen()->geometry().top() : 0;
+    int screenY = static_cast<int>(event->globalPosition().y()) - screenTop;
+    ReorderStep step = m_controller.MouseMove(under.isValid() ? under.row() + 1 : 0, screenY);
+    if (step.exchanged)
+        m_movedDuringPress = true;
+    if (step.selectPosition)
+        selectPosition(step.selectPosition);
+    if (step.ensureVisible)
+        scrollTo(model()->index(step.ensureVisible - 1, 0));
+}
+
+void QueueView::mouseReleaseEvent(QMouseEvent* event) {
+    m_controller.MouseUp();
+    viewport()->unsetCursor();
+    QTreeView::mouseReleaseEvent(event);
+    // The view would select the row now under the pointer, which after a scroll is not the moved entry.
+    if (m_movedDuringPress && m_controller.draggedPosition() > 0)
+        selectPosition(m_controller.draggedPosition());
+    m_movedDuringPress = false;
+}
+
+void QueueView::mouseDoubleClickEvent(QMouseEvent*) {
+    emit removeRequested();
+}
+
+void QueueView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        emit removeRequested();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+} // namespace deckwright

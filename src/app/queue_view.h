@@ -1,0 +1,52 @@
+// ListView1: the queue's list with the drop, reorder, double-click and Delete handling.
+#pragma once
+
+#include "queue/file_queue.h"
+
+#include <QCursor>
+#include <QTreeView>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace deckwright {
+
+class QueueView : public QTreeView {
+    Q_OBJECT
+public:
+    // The drag pointer is read from drag.ico in the program folder at each click.
+    QueueView(QueueController& controller, std::string programFolder, QWidget* parent);
+
+    // 1-based row of the selected entry, 0 when none.
+    int selectedPosition() const;
+    void selectPosition(int position);
+    std::optional<QCursor> dragCursor() const { return m_dragCursor; }
+
+signals:
+    // Files or folders were dropped on the list, in drop order.
+    void pathsDropped(const std::vector<std::string>& paths);
+    // Double-click or Delete: the selected entry should go.
+    void removeRequested();
+    // The pointer moved over the list (the window's pointer rule applies).
+    void pointerMoved();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QueueController& m_controller;
+    std::string m_programFolder;
+    std::optional<QCursor> m_dragCursor;
+    bool m_movedDuringPress = false;
+};
+
+} // namespace deckwright
