@@ -38,6 +38,9 @@ constexpr const char* kFooter = R"help(Modes:
 Each file's byte copy lands in DIR as "NAME.EXT" (NAME cleaned from the text, EXT the file's own
 extension); an existing file is never replaced: "NAME (2).EXT" and so on are tried in turn, and a
 file that already holds the same bytes counts as done. The given files are never changed.
+NAME loses line breaks, tabs and * | \ / : " < > ?, and letters outside Windows-1252 (unless
+--keep-letters) and leading dots; a text with nothing left keeps the file's own name. A name longer
+than 255 bytes is cut after its last whole word (or character) that fits.
 
 A folder PATH is searched with all folders below it, level by level (links to folders are not
 followed); its files whose extension matches --ext are queued, except names beginning with "~" and
@@ -71,6 +74,7 @@ struct Options {
     std::string pause = "0";
     bool dryRun = false;
     bool printText = false;
+    bool keepLetters = false;
     unsigned jobs = 0;
     std::string ext = "ppt";
     bool list = false;
@@ -134,6 +138,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     auto* printText = app.add_flag("--print-text", o.printText,
                                    "Print each file's selected text; write nothing (ends with \"N printed, N without "
                                    "text, N failed\")");
+    app.add_flag("--keep-letters", o.keepLetters,
+                 "Keep accented and non-Latin letters in names (default: names keep Windows-1252 letters only)");
     app.add_option("--jobs", o.jobs, "Files read in parallel (default: the number of cores)")
         ->type_name("N")
         ->check(CLI::Range(1u, 256u));
@@ -226,6 +232,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     RenameEnvironment env;
     env.modeText = [modeText] { return modeText; };
+    env.keepLetters = o.keepLetters;
 
     std::set<std::string> planned;
     int done = 0, noText = 0, failed = 0;

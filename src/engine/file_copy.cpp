@@ -1,6 +1,8 @@
 // Working copies, kernel fast paths for copying, and placing without replacing.
 #include "engine/file_copy.h"
 
+#include "engine/text_rules.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -178,14 +180,20 @@ bool WorkingCopy::sourceUnchanged() const {
 }
 
 std::string CandidateName(const std::string& destination, int k) {
-    if (k <= 1)
-        return destination;
-    auto slash = destination.rfind('/');
-    auto dot = destination.rfind('.');
-    std::string suffix = " (" + std::to_string(k) + ")";
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return destination + suffix;
-    return destination.substr(0, dot) + suffix + destination.substr(dot);
+    std::size_t slash = destination.rfind('/');
+    std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = destination.rfind('.');
+    std::size_t stemEnd = dot == std::string::npos || dot < nameStart ? destination.size() : dot;
+    std::string stem = destination.substr(nameStart, stemEnd - nameStart);
+    std::string tail = (k > 1 ? " (" + std::to_string(k) + ")" : std::string()) + destination.substr(stemEnd);
+    // A title longer than the file system allows is shortened rather than costing the copy; when not even
+    // one character of it fits beside the extension, the name is left for the file system to refuse.
+    if (stem.size() + tail.size() > kMaxNameBytes && tail.size() < kMaxNameBytes) {
+        std::string fitted = FitNameStem(stem, kMaxNameBytes - tail.size());
+        if (!fitted.empty())
+            stem = std::move(fitted);
+    }
+    return destination.substr(0, nameStart) + stem + tail;
 }
 
 bool SameBytes(const std::string& a, const std::string& b) {

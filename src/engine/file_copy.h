@@ -60,7 +60,8 @@ private:
     struct stat m_sourceStat {};
 };
 
-// Candidate names for a destination: "NAME.EXT", then "NAME (2).EXT", "NAME (3).EXT", ...
+// Candidate names for a destination: "NAME.EXT", then "NAME (2).EXT", "NAME (3).EXT", ...; NAME is
+// shortened (FitNameStem) where the whole name would be longer than kMaxNameBytes.
 std::string CandidateName(const std::string& destination, int k);
 
 // Moves the filled working copy to the first free candidate without ever replacing a file; stops at a

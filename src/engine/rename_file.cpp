@@ -45,23 +45,9 @@ void GatherSlide(StepGuard& guard, int base, const std::unique_ptr<Presentation>
     }
 }
 
-// Keeps the first x words of the gathered text: base is the split step, seven steps in all.
+// Keeps the first x words of the gathered text: base is the split step, six steps in all.
 void SelectWords(StepGuard& guard, int base, std::string& gathered, int x) {
-    std::vector<std::string> words;
-    guard.step(base, [&] { words = SplitWords(gathered); });
-    guard.step(base + 2, [&] { gathered.clear(); });
-    bool clamp = false;
-    guard.step(base + 4, [&] { clamp = static_cast<long long>(x) - 1 > static_cast<long long>(words.size()) - 1; });
-    if (clamp)
-        guard.step(base + 6, [&] { x = static_cast<int>(words.size()); });
-    guard.step(base + 8, [&] {
-        for (int j = 0; j < x; ++j) {
-            guard.step(base + 10, [&] {
-                gathered += words.at(static_cast<std::size_t>(j));
-                gathered += ' ';
-            });
-        }
-    });
+    gathered = TakeFirstWords(gathered, x, &guard, base);
 }
 
 // Keeps each report for the file's outcome and passes it on to the caller's sink as it arises.
@@ -202,15 +188,23 @@ FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std:
         return done(OutcomeKind::NoText);
     }
 
-    std::string name = job.selectedText;
-    for (const auto& s : kCleaningSteps)
-        guard.step(s.number, [&] { name = ReplaceAll(name, s.from, s.to); });
-    guard.step(306, [&] { name = FilterNameChars(name); });
+    std::string name = CleanSelectedText(job.selectedText, env.keepLetters, &guard);
 
     // The working copy's path needs no recomputing (308): it is held by the job.
     std::string intermediate, destination;
-    guard.step(310, [&] { intermediate = job.folderPart + "/" + name + "." + job.extension; });
-    guard.step(312, [&] { destination = job.outputFolder + "/" + FileNameOf(intermediate); });
+    guard.step(310, [&] {
+        // A copy is never hidden: leading dots go, and a text with nothing else keeps the file's own name.
+        std::string visible = DropLeadingDots(name);
+        intermediate = visible.empty() ? job.path : job.folderPart + "/" + visible + "." + job.extension;
+    });
+    guard.step(312, [&] {
+        std::string file = FileNameOf(intermediate);
+        std::string visible = DropLeadingDots(file);
+        if (visible.empty()) // a name made only of dots
+            visible = "_" + file;
+        // Placement shortens the name where it is too long for the file system.
+        destination = job.outputFolder + "/" + visible;
+    });
     guard.step(314, [&] { destination = TidyPath(destination); });
 
     OutcomeKind kind = OutcomeKind::NoText;

@@ -1,9 +1,14 @@
 // Word selection and name cleaning on UTF-8 text.
 #include "engine/text_rules.h"
 
+#include "engine/error_report.h"
 #include "engine/utf8.h"
 
+#include <utf8proc.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace deckwright {
 
@@ -44,16 +49,38 @@ std::vector<std::string> SplitWords(std::string_view text) {
     }
 }
 
-std::string TakeFirstWords(std::string_view gathered, int x) {
-    std::vector<std::string> words = SplitWords(gathered);
+namespace {
+
+// Runs one numbered step under the guard, or directly when there is none.
+template <class F>
+void Step(StepGuard* guard, int number, F&& body) {
+    if (guard)
+        guard->step(number, std::forward<F>(body));
+    else
+        body();
+}
+
+} // namespace
+
+std::string TakeFirstWords(std::string_view gathered, int x, StepGuard* guard, int firstStep) {
+    std::string out(gathered);
+    std::vector<std::string> words;
+    Step(guard, firstStep, [&] { words = SplitWords(out); });
+    Step(guard, firstStep + 2, [&] { out.clear(); });
     // Compare in 64 bits: x - 1 must not overflow for the smallest x.
-    if (static_cast<std::int64_t>(x) - 1 > static_cast<std::int64_t>(words.size()) - 1)
-        x = static_cast<int>(words.size());
-    std::string out;
-    for (int j = 0; j < x; ++j) {
-        out += words[static_cast<std::size_t>(j)];
-        out += ' ';
-    }
+    bool clamp = false;
+    Step(guard, firstStep + 4,
+         [&] { clamp = static_cast<std::int64_t>(x) - 1 > static_cast<std::int64_t>(words.size()) - 1; });
+    if (clamp)
+        Step(guard, firstStep + 6, [&] { x = static_cast<int>(words.size()); });
+    Step(guard, firstStep + 8, [&] {
+        for (int j = 0; j < x; ++j) {
+            Step(guard, firstStep + 10, [&] {
+                out += words.at(static_cast<std::size_t>(j));
+                out += ' ';
+            });
+        }
+    });
     return out;
 }
 
@@ -134,11 +161,78 @@ std::string FilterNameChars(std::string_view utf8) {
     return out;
 }
 
-std::string CleanSelectedText(std::string_view selected) {
+namespace {
+
+// Bidirectional controls and the byte order mark: invisible, and able to make a name read differently.
+bool IsHiddenControl(char32_t cp) {
+    return cp == 0x200E || cp == 0x200F || cp == 0x061C || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
+} // namespace
+
+std::string KeepLetterChars(std::string_view utf8) {
+    std::string kept;
+    kept.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = DecodeUtf8(utf8, i);
+        if (utf8proc_category(static_cast<utf8proc_int32_t>(cp)) == UTF8PROC_CATEGORY_CC || IsHiddenControl(cp))
+            continue;
+        AppendUtf8(kept, cp);
+    }
+    utf8proc_uint8_t* nfc = nullptr;
+    utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(kept.data()),
+                                      static_cast<utf8proc_ssize_t>(kept.size()), &nfc,
+                                      static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    if (n < 0)
+        throw std::runtime_error(std::string("Cannot normalise the name: ") + utf8proc_errmsg(n));
+    std::string out(reinterpret_cast<const char*>(nfc), static_cast<std::size_t>(n));
+    std::free(nfc);
+    return out;
+}
+
+std::string CleanSelectedText(std::string_view selected, bool keepLetters, StepGuard* guard) {
     std::string text(selected);
     for (const auto& s : kCleaningSteps)
-        text = ReplaceAll(text, s.from, s.to);
-    return FilterNameChars(text);
+        Step(guard, s.number, [&] { text = ReplaceAll(text, s.from, s.to); });
+    Step(guard, 306, [&] { text = keepLetters ? KeepLetterChars(text) : FilterNameChars(text); });
+    return text;
+}
+
+std::string DropLeadingDots(std::string_view name) {
+    std::size_t first = name.find_first_not_of('.');
+    return first == std::string_view::npos ? std::string() : std::string(name.substr(first));
+}
+
+std::string FitNameStem(std::string_view stem, std::size_t budget) {
+    if (stem.size() <= budget)
+        return std::string(stem);
+    auto trimEnd = [](std::string_view s) {
+        std::size_t end = s.find_last_not_of(' ');
+        return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+    };
+    // After the last whole word: the text before a space at or below the budget.
+    std::size_t space = stem.rfind(' ', budget);
+    if (space != std::string_view::npos) {
+        std::string cut = trimEnd(stem.substr(0, space));
+        if (!cut.empty())
+            return cut;
+    }
+    // After the last whole character: the last grapheme boundary at or below the budget. An ill-formed
+    // byte stands alone, so a cut never ends inside a multi-byte sequence.
+    std::size_t fits = 0;
+    utf8proc_int32_t state = 0, previous = -1;
+    for (std::size_t i = 0; i < stem.size() && i <= budget;) {
+        std::size_t start = i;
+        bool valid = true;
+        auto current = static_cast<utf8proc_int32_t>(DecodeUtf8(stem, i, &valid));
+        if (!valid || previous < 0 || utf8proc_grapheme_break_stateful(previous, current, &state))
+            fits = start;
+        previous = valid ? current : -1;
+        if (!valid)
+            state = 0;
+    }
+    return trimEnd(stem.substr(0, fits));
 }
 
 bool IsStandInText(std::string_view text) {

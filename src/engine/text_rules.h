@@ -2,12 +2,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace deckwright {
+
+class StepGuard;
 
 enum class RenameMode { FirstSlide = 0, Header = 1, Footer = 2, Slide2 = 3, LastSlide = 4, SlideY = 5 };
 
@@ -30,7 +33,9 @@ std::string TrimSpaces(std::string_view text);
 // Splits at every single space after trimming; two spaces in a row give an empty word. Empty text gives no words.
 std::vector<std::string> SplitWords(std::string_view text);
 // The first x words, each followed by one space (so the result ends with a space unless empty).
-std::string TakeFirstWords(std::string_view gathered, int x);
+// Its six steps (firstStep, firstStep + 2, ..., + 10) run under the guard when one is given, so a failing
+// step is reported under its number and the next one runs.
+std::string TakeFirstWords(std::string_view gathered, int x, StepGuard* guard = nullptr, int firstStep = 0);
 
 // One shape's text as it is appended to the gathered text: CR deleted, LF and tab turned into spaces.
 std::string FlattenShapeText(std::string_view text);
@@ -49,8 +54,27 @@ std::string ReplaceAll(std::string_view text, char from, std::string_view to);
 // 136, 145..150, and converts the kept bytes back to UTF-8.
 std::string FilterNameChars(std::string_view utf8);
 
-// The whole cleaning of a selected text into a file name (without extension).
-std::string CleanSelectedText(std::string_view selected);
+// The filter that keeps letters of every script: drops control characters (category Cc), the
+// bidirectional controls that can make a name display as something it is not, and the byte order mark,
+// then normalises to NFC. Each ill-formed UTF-8 byte becomes U+FFFD, so the result is always valid UTF-8.
+std::string KeepLetterChars(std::string_view utf8);
+
+// The whole cleaning of a selected text into a file name (without extension): the character steps, then
+// FilterNameChars (or KeepLetterChars with keepLetters) as step 306. Each step runs under the guard when
+// one is given.
+std::string CleanSelectedText(std::string_view selected, bool keepLetters = false, StepGuard* guard = nullptr);
+
+// The text without its leading dots: a name that begins with "." would be a hidden file.
+std::string DropLeadingDots(std::string_view name);
+
+// The longest file name, in UTF-8 bytes, that the file systems Deckwright writes to accept.
+inline constexpr std::size_t kMaxNameBytes = 255;
+
+// Shortens a name stem to at most `budget` bytes: after the last whole word that fits (words end at a
+// space), or, when not even the first word fits, after the last whole character (a base letter and its
+// combining marks, an emoji sequence) that fits; spaces left at the end are dropped. A stem that fits
+// comes back unchanged; the result is empty only when no character fits.
+std::string FitNameStem(std::string_view stem, std::size_t budget);
 
 // True for prompt texts of master placeholders and LibreOffice's field stand-ins, which are not content.
 bool IsStandInText(std::string_view text);

@@ -72,6 +72,23 @@ TEST_F(CliTest, DryRunPlansTheSameWithoutWriting) {
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
 }
 
+TEST_F(CliTest, KeepLettersKeepsEveryScriptInDryAndRealRuns) {
+    PptxSpec s;
+    s.slides = {TextShape({"Caf\u00e9 \u041f\u0440\u0438\u0432\u0435\u0442 \u6771\u4eac"})};
+    std::string deck = dir.file("intl.pptx");
+    WritePptx(deck, s);
+    auto plain = Cli({"--out", out, "--words", "3", "--dry-run", deck});
+    EXPECT_EQ(plain.out, deck + " -> " + out + "/Caf ?????? ??.pptx\n");
+    const std::string kept = out + "/Caf\u00e9 \u041f\u0440\u0438\u0432\u0435\u0442 \u6771\u4eac.pptx";
+    auto dry = Cli({"--out", out, "--words", "3", "--dry-run", "--keep-letters", deck});
+    EXPECT_EQ(dry.out, deck + " -> " + kept + "\n");
+    EXPECT_TRUE(ListFolder(out).empty());
+    auto real = Cli({"--keep-letters", "--out", out, "--words", "3", deck});
+    EXPECT_EQ(real.code, 0) << real.err;
+    EXPECT_EQ(real.out, dry.out);
+    EXPECT_EQ(ReadFile(kept), ReadFile(deck));
+}
+
 TEST_F(CliTest, PrintTextNeedsNoOutputFolder) {
     auto one = Cli({"--print-text", "--mode", "footer", "--words", "5", deckA});
     EXPECT_EQ(one.code, 0);
@@ -246,6 +263,7 @@ TEST_F(CliTest, HelpExplainsUsage) {
     auto r = Cli({"--help"});
     EXPECT_EQ(r.code, 0);
     for (const char* s : {"deckwright-cli [OPTIONS] PATH...", "--out", "--mode", "--words", "--slide", "--pause",
-                          "--dry-run", "--print-text", "--jobs", "--json", "--verbose", "--version", "Exit status"})
+                          "--dry-run", "--print-text", "--keep-letters", "--jobs", "--json", "--verbose", "--version",
+                          "Exit status"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s;
 }

@@ -1,4 +1,5 @@
 // The one-file rename end to end: text per mode, names, collisions, and the reports of failing steps.
+#include "engine/paths.h"
 #include "engine/rename_file.h"
 #include "engine/text_rules.h"
 #include "support/fixtures.h"
@@ -153,10 +154,107 @@ TEST_F(RenameFileTest, NameKeepsExtensionCaseAndOddTexts) {
     s.slides = {TextShape({"???"})};
     std::string path = deck("Deck.PPTX", s);
     auto r = rename(path, RenameMode::FirstSlide, 1);
-    EXPECT_EQ(r.destination, out + "/.PPTX"); // only removed characters: the name is the dot and extension
+    EXPECT_EQ(r.destination, out + "/Deck.PPTX"); // only removed characters: the copy keeps the file's own name
     PptxSpec t;
     t.slides = {TextShape({"Caf\u00e9 Men\u00fc"})};
     EXPECT_EQ(rename(deck("x.PpTx", t), RenameMode::FirstSlide, 2).destination, out + "/Caf Men.PpTx");
+}
+
+namespace {
+std::string Rep(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+} // namespace
+
+// The names that the selected texts give, with the Windows-1252 filter and with every letter kept, as a
+// dry run plans them for the queued file "Q3 report.v2.ppt" (extension: 4 bytes with its dot).
+TEST_F(RenameFileTest, NamesForBothSettings) {
+    const std::string words50 = Rep("abcd ", 49) + "abcd";
+    struct Case {
+        std::string selected;
+        std::string filtered, kept; // file names without the folder
+        bool taken = false;         // the text's own name is planned already by an earlier file
+    } cases[] = {
+        {"Budget: Q3/Q4", "Budget Q3Q4.ppt", "Budget Q3Q4.ppt"},
+        {"x*|\\/:\"<>?y line\r\nbreak\ttab soft\vbreak", "xy line break tab softbreak.ppt",
+         "xy line break tab softbreak.ppt"},
+        {"Caf\u00e9 Men\u00fc a~b{}\u0081", "Caf Men ab{}.ppt", "Caf\u00e9 Men\u00fc a~b{}.ppt"},
+        {"\u041f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440", "?????? ???.ppt",
+         "\u041f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440.ppt"},
+        {"\u6771\u4eac \u4f1a\u8b70", "?? ??.ppt", "\u6771\u4eac \u4f1a\u8b70.ppt"},
+        {"Launch \U0001F680 plan", "Launch ? plan.ppt", "Launch \U0001F680 plan.ppt"},
+        {"Cafe\u0301", "Cafe?.ppt", "Caf\u00e9.ppt"}, // decomposed: composed when letters are kept
+        {"\u201cQuoted\u201d \u2022 \u2013 \u02c6 euro \u20ac no\u00a0break",
+         "\u201cQuoted\u201d \u2022 \u2013 \u02c6 euro  nobreak.ppt",
+         "\u201cQuoted\u201d \u2022 \u2013 \u02c6 euro \u20ac no\u00a0break.ppt"},
+        {"Invoice\u202efdp.exe\u202c \u200e\u200f\u061c\u2066x\u2069", "Invoice?fdp.exe? ????x?.ppt",
+         "Invoicefdp.exe x.ppt"},
+        {"\ufeffAgenda", "?Agenda.ppt", "Agenda.ppt"},
+        {"\xff\xfe broken", "?? broken.ppt", "\ufffd\ufffd broken.ppt"}, // ill-formed UTF-8 bytes
+        {"???", "Q3 report.v2.ppt", "Q3 report.v2.ppt"},                  // nothing left: the file's own name
+        {".NET Intro", "NET Intro.ppt", "NET Intro.ppt"},
+        {"..?.", "Q3 report.v2.ppt", "Q3 report.v2.ppt"},
+        {"\u202e.x", "?.x.ppt", "x.ppt"}, // the dots that lead once the control is gone
+        // Too long for 255 bytes: cut after the last whole word that fits, spaces at the cut dropped.
+        {words50 + " " + Rep("abcd ", 9) + "abcd", words50 + ".ppt", words50 + ".ppt"},
+        {Rep("a", 250) + "   " + Rep("b", 50), Rep("a", 250) + ".ppt", Rep("a", 250) + ".ppt"},
+        // One word too long: cut after the last whole character, never inside a UTF-8 sequence or between a
+        // letter and its combining mark.
+        {Rep("a", 400), Rep("a", 251) + ".ppt", Rep("a", 251) + ".ppt"},
+        {Rep("\u6771", 100), Rep("?", 100) + ".ppt", Rep("\u6771", 83) + ".ppt"},
+        {Rep("x\u0301", 100), Rep("x?", 100) + ".ppt", Rep("x\u0301", 83) + ".ppt"},
+        {Rep("\u00e9", 100) + Rep("a", 100), Rep("a", 100) + ".ppt", Rep("\u00e9", 100) + Rep("a", 51) + ".ppt"},
+        // The second file of the same long name: "NAME (2).EXT" is shortened to fit as well.
+        {Rep("a", 400), Rep("a", 247) + " (2).ppt", Rep("a", 247) + " (2).ppt", true},
+        {"Word " + Rep("\u6771", 100), "Word " + Rep("?", 100) + " (2).ppt", "Word (2).ppt", true},
+    };
+    const std::string queued = dir.path() + "/in/Q3 report.v2.ppt";
+    for (const auto& c : cases) {
+        for (bool keep : {false, true}) {
+            RenameEnvironment env;
+            env.sink = &reports;
+            env.keepLetters = keep;
+            std::set<std::string> planned;
+            auto plan = [&] {
+                PreparedRename job;
+                job.path = queued;
+                job.outputFolder = out;
+                job.extension = ExtensionOf(queued);
+                job.folderPart = FolderPartOf(queued);
+                job.selectedText = c.selected;
+                return FinishRename(job, env, &planned);
+            };
+            if (c.taken)
+                plan();
+            auto r = plan();
+            const std::string& expected = keep ? c.kept : c.filtered;
+            EXPECT_EQ(r.kind, RenameOutcome::Kind::Copied) << c.selected;
+            EXPECT_EQ(r.destination, out + "/" + expected) << c.selected << (keep ? " (kept)" : " (filtered)");
+            EXPECT_LE(FileNameOf(r.destination).size(), kMaxNameBytes);
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(ListFolder(out).empty());
+}
+
+// The file system takes the shortened names: two different decks with the same 300-byte title both land.
+TEST_F(RenameFileTest, LongTitlesAreCopiedUnderShortenedNames) {
+    PptxSpec a, b;
+    a.slides = {TextShape({Rep("\u6771", 100)})};
+    b.slides = {TextShape({Rep("\u6771", 100)}) + TextShape({"other bytes"})};
+    RenameEnvironment env;
+    env.sink = &reports;
+    env.keepLetters = true;
+    env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
+    auto r1 = RenameFile(deck("a.pptx", a), out, 1, 0, env);
+    auto r2 = RenameFile(deck("b.pptx", b), out, 1, 0, env);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(r1.destination, out + "/" + Rep("\u6771", 83) + ".pptx");
+    EXPECT_EQ(r2.destination, out + "/" + Rep("\u6771", 82) + " (2).pptx");
+    EXPECT_EQ(ReadFile(r2.destination), ReadFile(dir.path() + "/in/b.pptx"));
 }
 
 TEST_F(RenameFileTest, UnreadableFileReportsEachFailingStep) {

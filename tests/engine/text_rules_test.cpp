@@ -1,4 +1,4 @@
-// Word selection, name cleaning, mode texts and numeric answers.
+// Word selection, mode texts and numeric answers (the name rules are tabled with the one-file rename).
 #include "engine/numeric.h"
 #include "engine/text_rules.h"
 
@@ -37,30 +37,6 @@ TEST(TakeFirstWords, SplitKeepsEmptyWords) {
 TEST(FlattenShapeText, JoinsParagraphsWithoutGap) {
     EXPECT_EQ(FlattenShapeText("Sales\rPlan"), "SalesPlan");
     EXPECT_EQ(FlattenShapeText("a\nb\tc\vd"), "a b c\vd");
-}
-
-TEST(CleanSelectedText, AppliesEveryRule) {
-    struct Case {
-        const char* selected;
-        const char* name;
-    } cases[] = {
-        {"Budget: Q3/Q4", "Budget Q3Q4"},
-        {"Caf\u00e9 Men\u00fc", "Caf Men"},
-        {"\u201cQuoted\u201d \u2022 \u2013 \u2018x\u2019 \u02c6",
-         "\u201cQuoted\u201d \u2022 \u2013 \u2018x\u2019 \u02c6"},
-        {"a~b", "ab"},
-        {"???", ""},
-        {"\u041f\u0440\u0438", "???"}, // Cyrillic is outside Windows-1252: each letter becomes "?" and stays
-        {"x*|\\/:\"<>?y", "xy"},
-        {"line\r\nbreak\ttab", "line break tab"},
-        {"soft\vbreak", "softbreak"},
-        {"euro \u20ac and \u2014", "euro  and "}, // in the code page but outside the kept bytes
-        {"{}", "{}"},
-        {"\xff\xfe broken", "?? broken"}, // each invalid UTF-8 byte is a character outside the code page
-        {"\u0081", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CleanSelectedText(c.selected), c.name) << c.selected;
 }
 
 TEST(RenameMode, DisplayTextsMatchExactly) {
