@@ -384,8 +384,8 @@ const std::vector<Fault> kFaults = {
          std::string longText(300, 'L');
          std::string longSource = "in/" + std::string(250, 'S') + ".pptx"; // 255 bytes, the most a name may have
          sc.queue = {s.write("in/a.pptx", Deck(longText)), s.write(longSource, Deck("Bravo"))};
-         std::string tooLong = "Cannot write " + s.out + "/" + longText + ".pptx: File name too long";
-         sc.expected = {{Kind::Failed, "", {{316, tooLong}}}, {Kind::Renamed, "Bravo.pptx", {}}};
+         // The title is cut to the 255 bytes a name may have, extension included, rather than costing the copy.
+         sc.expected = {{Kind::Renamed, std::string(250, 'L') + ".pptx", {}}, {Kind::Renamed, "Bravo.pptx", {}}};
          return sc;
      }},
     {"names-with-newlines-and-invalid-utf8",
