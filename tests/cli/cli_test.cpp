@@ -82,6 +82,8 @@ TEST_F(CliTest, KeepLettersKeepsEveryScriptInDryAndRealRuns) {
     const std::string kept = out + "/Caf\u00e9 \u041f\u0440\u0438\u0432\u0435\u0442 \u6771\u4eac.pptx";
     auto dry = Cli({"--out", out, "--words", "3", "--dry-run", "--keep-letters", deck});
     EXPECT_EQ(dry.out, deck + " -> " + kept + "\n");
+    auto json = Cli({"--out", out, "--words", "3", "--dry-run", "--keep-letters", "--json", deck});
+    EXPECT_EQ(nlohmann::json::parse(json.out)["destination"], kept);
     EXPECT_TRUE(ListFolder(out).empty());
     auto real = Cli({"--keep-letters", "--out", out, "--words", "3", deck});
     EXPECT_EQ(real.code, 0) << real.err;
