@@ -57,7 +57,7 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path) 
     return opened;
 }
 
-Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const std::string& path) {
+Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const std::string& /*path: the readers name parts, not files*/) {
     struct stat st {};
     if (::fstat(callerFd, &st) != 0)
         return fail("Cannot read the file: " + std::string(std::strerror(errno)));
@@ -76,7 +76,7 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const std::
     }
     auto got = static_cast<std::size_t>(n);
     if (StartsWith(head, got, kZipLocal, 4) || StartsWith(head, got, kZipEmpty, 4)) {
-        auto package = ZipPackage::open(fd, path); // owns fd from here
+        auto package = ZipPackage::open(fd, static_cast<std::uint64_t>(st.st_size)); // owns fd from here
         if (!package)
             return package.failure();
         if (IsOdfPackage(*package.value()))

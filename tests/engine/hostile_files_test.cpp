@@ -338,17 +338,53 @@ const std::vector<Row> kRows = {
          return kDamaged + "the entry \"" + kSlide + "\" starts at offset 10000000, past the end of the entries at " +
                 "offset " + std::to_string(z.central(0));
      }},
-    {"truncated-central-dir", "pptx",
+    {"directory-cut-off", "pptx",
      [](const std::string& path) {
+         // Without its end record the package is read from its local headers, which are all there.
          RawZip z(Raw(BaseEntries()));
          WriteFile(path, z.bytes().substr(0, z.central(2)));
-         return kDamaged + "the zip directory is missing (the file may be truncated)";
+         return kBaseText;
+     }},
+    {"directory-missing-entirely", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries(), true));
+         WriteFile(path, z.bytes().substr(0, z.central(0)));
+         return kBaseText;
      }},
     {"truncated-archive", "pptx",
      [](const std::string& path) {
-         RawZip z(Raw(BaseEntries(), true));
-         WriteFile(path, z.bytes().substr(0, z.bytes().size() / 2));
+         // The slide is whole; the master, after the cut, is not there to give the footer.
+         auto e = BaseEntries();
+         RawZip z(Raw(e, true));
+         std::size_t master = IndexOf(e, "ppt/slideMasters/slideMaster1.xml");
+         WriteFile(path, z.bytes().substr(0, z.local(master) + 40));
+         return kDamaged + "slide master: ppt/slideMasters/slideMaster1.xml is missing (the file is cut short)";
+     }},
+    {"no-end-record-nor-local-header", "pptx",
+     [](const std::string& path) {
+         WriteFile(path, "PK\x03\x04" + std::string(10, 'x'));
          return kDamaged + "the zip directory is missing (the file may be truncated)";
+     }},
+    {"no-directory-and-sizes-after-the-data", "pptx",
+     [](const std::string& path) {
+         RawZip z(Raw(BaseEntries(), true));
+         z.put16(6, 8); // the first entry's flags: a data descriptor follows its data
+         for (std::size_t field : {RawZip::kLocalCrc, RawZip::kLocalStoredSize, RawZip::kLocalSize})
+             z.put32(field, 0);
+         WriteFile(path, z.bytes().substr(0, z.central(0)));
+         return kDamaged + "the zip directory is missing and the entry \"[Content_Types].xml\" gives its size only "
+                           "after its data";
+     }},
+    {"end-record-hidden-in-the-comment", "pptx",
+     [](const std::string& path) {
+         // A second end record in the first one's comment points at another directory (here the same one):
+         // zip readers differ in which they take, so the file is refused.
+         RawZip z(Raw(BaseEntries()));
+         std::string inner = z.bytes().substr(z.end(), 22);
+         std::string b = z.bytes().substr(0, z.end() + 20) + U16(static_cast<std::uint16_t>(inner.size())) + inner;
+         WriteFile(path, b);
+         return kDamaged + "the zip archive has two end records (at offsets " + std::to_string(z.end()) + " and " +
+                std::to_string(z.end() + 22) + "), one inside the other's comment";
      }},
     {"unsupported-compression-method", "pptx",
      [](const std::string& path) {

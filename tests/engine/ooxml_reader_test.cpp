@@ -223,7 +223,7 @@ TEST_F(OoxmlReader, NonPackagesAndTruncatedFiles) {
     EXPECT_EQ(OpenPresentation(dir.file("empty.pptx")).error(), "Not a presentation file");
     EXPECT_EQ(OpenPresentation(dir.file("text.pptx")).error(), "Not a presentation file");
     EXPECT_EQ(OpenPresentation(dir.file("truncated.pptx")).error(),
-              "The file is damaged: the zip directory is missing (the file may be truncated)");
+              "The file is damaged: the zip directory is missing and the file is cut short (it may be truncated)");
     EXPECT_EQ(OpenPresentation(dir.file("missing.pptx")).error(), "Cannot open the file: No such file or directory");
     EXPECT_EQ(OpenPresentation(dir.path()).error(), "Not a presentation file");
 }
@@ -247,14 +247,18 @@ TEST_F(OoxmlReader, RecognisedByContentNotByName) {
     EXPECT_EQ(p->shapeText(1, 1).value(), "Named oddly");
 }
 
-TEST_F(OoxmlReader, ReadsFromTheCallersDescriptor) {
+TEST_F(OoxmlReader, ReadsFromTheCallersDescriptorWithoutMovingIt) {
     PptxSpec spec;
     spec.slides = {TextShape({"From a descriptor"})};
     WritePptx(dir.file("deck.pptx"), spec);
     int fd = ::open(dir.file("deck.pptx").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
+    ASSERT_EQ(::lseek(fd, 7, SEEK_SET), 7);
     auto p = OpenPresentation(fd, "shown name.pptx");
-    ::close(fd); // the presentation keeps reading without it
+    ASSERT_TRUE(p.ok()) << p.error();
+    EXPECT_EQ(p.value()->shapeText(1, 1).value(), "From a descriptor");
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 7); // a copy made from the same descriptor is not disturbed
+    ::close(fd);                            // the presentation keeps reading without it
     ASSERT_TRUE(p.ok()) << p.error();
     EXPECT_EQ(p.value()->shapeText(1, 1).value(), "From a descriptor");
     int notOpen = ::open("/dev/null", O_RDONLY);

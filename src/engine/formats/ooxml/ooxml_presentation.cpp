@@ -172,10 +172,15 @@ protected:
     void release() override { m_package.reset(); }
 
 private:
+    // Parts after the cut of a package that lost its end are missing for that reason.
+    std::string missing() const {
+        return m_package->cutShort() ? " is missing (the file is cut short)" : " is missing";
+    }
+
     Result<std::string> partFor(const std::string& id, const std::string& where) {
         auto it = m_rels.find(id);
         if (it == m_rels.end())
-            return damaged(where + ": relationship " + id + " of " + m_partName + " is missing");
+            return damaged(where + ": relationship " + id + " of " + m_partName + missing());
         if (it->second.target.empty())
             return damaged(where + ": relationship " + id + " points outside the package");
         return it->second.target;
@@ -183,7 +188,7 @@ private:
 
     Result<XmlPart> load(const std::string& part, const std::string& where) {
         if (!m_package->has(part))
-            return damaged(where + ": " + part + " is missing");
+            return damaged(where + ": " + part + missing());
         auto bytes = m_package->read(part);
         if (!bytes)
             return bytes.failure();
@@ -316,8 +321,12 @@ Result<std::unique_ptr<Presentation>> OpenOoxmlPresentation(std::unique_ptr<ZipP
     // Packages without a root relationships part still open where the usual part name is present.
     if (mainPart.empty() && package->has("ppt/presentation.xml"))
         mainPart = "ppt/presentation.xml";
-    if (mainPart.empty() || !package->has(mainPart))
+    if (mainPart.empty() || !package->has(mainPart)) {
+        // What is left of a cut package cannot tell what it was.
+        if (package->cutShort())
+            return damaged("the zip directory is missing and the file is cut short (it may be truncated)");
         return fail(kNotAPresentation);
+    }
 
     auto bytes = package->read(mainPart);
     if (!bytes)

@@ -3,6 +3,7 @@
 
 #include "engine/formats/byte_cursor.h"
 #include "engine/limits.h"
+#include "engine/positioned_read.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,23 +66,6 @@ std::string EntryName(std::string_view raw, std::uint16_t lengthBytes) {
         }
     }
     return out;
-}
-
-// Reads up to n bytes at off; fewer only at the end of the file.
-Result<std::size_t> PreadAll(int fd, char* out, std::size_t n, std::uint64_t off) {
-    std::size_t got = 0;
-    while (got < n) {
-        ssize_t r = ::pread(fd, out + got, n - got, static_cast<off_t>(off + got));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail("Cannot read the file: " + std::string(std::strerror(errno)));
-        }
-        if (r == 0)
-            break;
-        got += static_cast<std::size_t>(r);
-    }
-    return got;
 }
 
 std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
@@ -171,7 +155,7 @@ Result<std::unique_ptr<CompoundFile>> CompoundFile::open(int fd) {
 
 Status CompoundFile::readSector(std::uint32_t sector, std::size_t from, std::size_t length, char* out) {
     std::uint64_t at = (std::uint64_t(sector) + 1) * m_sectorSize + from;
-    auto got = PreadAll(m_fd, out, length, at);
+    auto got = ReadAt(m_fd, at, out, length);
     if (!got)
         return got.failure();
     if (got.value() < length)
@@ -205,7 +189,7 @@ Status CompoundFile::readHeader() {
     if (m_fileSize < kHeaderSize)
         return cfbDamaged("the file is shorter than its 512-byte header");
     std::string header(kHeaderSize, '\0');
-    auto got = PreadAll(m_fd, header.data(), kHeaderSize, 0);
+    auto got = ReadAt(m_fd, 0, header.data(), kHeaderSize);
     if (!got)
         return got.failure();
     if (got.value() < kHeaderSize)
