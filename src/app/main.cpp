@@ -1,12 +1,40 @@
 // Entry point of the Deckwright window.
+#include "app/command_line.h"
 #include "app/dialogs_qt.h"
 #include "app/main_window.h"
 #include "app/settings_qt.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int Answer(const deckwright::WindowCommandLine& command) {
+    std::fputs(command.output.c_str(), command.exitStatus == 0 ? stdout : stderr);
+    return command.exitStatus;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help answer before QApplication exists, so they need no display.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    deckwright::WindowCommandLine early = deckwright::ParseWindowCommandLine(raw);
+    if (early.exit && early.exitStatus == 0)
+        return Answer(early);
+
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(DECKWRIGHT_APP_ID);
+    // QApplication has taken its own options (-style, -platform ...) out of the arguments by now.
+    deckwright::WindowCommandLine command = deckwright::ParseWindowCommandLine(app.arguments());
+    if (command.exit)
+        return Answer(command);
+
     deckwright::QtDialogs dialogs;
     deckwright::QSettingsStore settings;
     deckwright::MainWindow window(deckwright::DefaultWindowEnvironment(dialogs, settings));
@@ -14,5 +42,7 @@ int main(int argc, char** argv) {
     if (!window.formLoad())
         return 0;
     window.show();
+    // Files and folders given to the program ("Open With") are queued once the window stands, as a drop.
+    QTimer::singleShot(0, &window, [&] { window.queueStartupPaths(command.paths); });
     return app.exec();
 }

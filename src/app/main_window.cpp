@@ -401,6 +401,11 @@ void MainWindow::dropPaths(const std::vector<std::string>& paths) {
     QueueDroppedPaths(paths, queue(), *m_reportBox, [this] { pumpEvents(); });
 }
 
+void MainWindow::queueStartupPaths(const std::vector<std::string>& paths) {
+    if (!paths.empty())
+        handle([&] { dropPaths(paths); });
+}
+
 void MainWindow::pushButton1Click() {
     StepGuard guard(location::kPushButton1, *m_reportBox);
     std::vector<std::string> chosen;

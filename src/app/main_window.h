@@ -72,6 +72,8 @@ public:
     void pushButton6Click(); // output-folder browse
     // ListView1_OLEDragDrop: the dropped paths in drop order.
     void dropPaths(const std::vector<std::string>& paths);
+    // The files and folders the program was started with, queued as a drop of them would be.
+    void queueStartupPaths(const std::vector<std::string>& paths);
     // Removes the selected entry (double-click, Delete) unless busy.
     void removeSelectedEntry();
 

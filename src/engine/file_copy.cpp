@@ -159,8 +159,8 @@ Status WorkingCopy::fill(const std::string& sourcePath) {
     Status copied = CopyFileBytes(src, m_fd, g_failFillsAfter.exchange(0));
     ::close(src);
     if (!copied) {
-        // Never leave a partial copy behind, not even a hidden one.
-        (void)::ftruncate(m_fd, 0);
+        // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
+        [[maybe_unused]] int emptied = ::ftruncate(m_fd, 0);
         return copied;
     }
     // The output gets the permissions a fresh `cp` would give it.

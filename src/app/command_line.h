@@ -1,0 +1,24 @@
+// The window program's command line: --version, --help and the files or folders to queue at start-up.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace deckwright {
+
+struct WindowCommandLine {
+    // True when the program answers (version, help, usage error) and ends without a window.
+    bool exit = false;
+    int exitStatus = 0;
+    // What to print before ending: on stdout when exitStatus is 0, else on stderr.
+    std::string output;
+    // The files and folders to queue, in the order given, as absolute paths.
+    std::vector<std::string> paths;
+};
+
+// Parses the arguments (the first is the program); relative paths are taken from the current folder.
+WindowCommandLine ParseWindowCommandLine(const QStringList& arguments);
+
+} // namespace deckwright

@@ -1,0 +1,78 @@
+// The window program's command line: the answers that end it without a window, and the files and folders
+// it is started with ("Open With"), queued as a drop of them would be.
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "app/settings_qt.h"
+#include "engine/version.h"
+#include "scripted_dialogs.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace deckwright;
+using namespace deckwright::test;
+namespace fs = std::filesystem;
+
+TEST(WindowCommandLine, VersionHelpAndUsageErrorsEndWithoutAWindow) {
+    struct Case {
+        QStringList arguments;
+        int status;
+        std::string outputStart;
+    } cases[] = {
+        {{"deckwright", "--version"}, 0, std::string("deckwright ") + kVersion + "\n"},
+        {{"/usr/bin/deckwright", "talk.pptx", "--help"}, 0, "Usage: deckwright [options] [FILE|FOLDER...]\n"},
+        {{"deckwright", "--bogus", "talk.pptx"}, 2, "deckwright: "},
+    };
+    for (const Case& c : cases) {
+        WindowCommandLine command = ParseWindowCommandLine(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_TRUE(command.exit);
+        EXPECT_EQ(command.exitStatus, c.status);
+        EXPECT_EQ(command.output.substr(0, c.outputStart.size()), c.outputStart);
+        EXPECT_TRUE(command.paths.empty());
+    }
+    EXPECT_NE(ParseWindowCommandLine({"deckwright", "--bogus"}).output.find("bogus"), std::string::npos);
+}
+
+TEST(WindowCommandLine, StartupFilesAndFoldersAreQueuedInOrderAsADrop) {
+    TempDir program, files;
+    fs::create_directories(program.path() + "/Samples");
+    fs::create_directories(files.path() + "/deck/sub");
+    WriteFile(files.file("b.pptx"), "x");
+    WriteFile(files.file("a.odp"), "x");
+    WriteFile(files.file("deck/one.ppt"), "x");
+    WriteFile(files.file("deck/.hidden.pptx"), "x"); // a writable dot-file: left out, as a drop leaves it
+    WriteFile(files.file("deck/sub/two.pptx"), "x");
+
+    // A file manager gives absolute paths; a shell may give relative ones.
+    QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(files.path()));
+    WindowCommandLine command = ParseWindowCommandLine(
+        {"deckwright", "b.pptx", QString::fromStdString(files.path() + "/deck"), "missing.ppt", "../" +
+         QString::fromStdString(fs::path(files.path()).filename().string()) + "/a.odp"});
+    QDir::setCurrent(before);
+    ASSERT_FALSE(command.exit);
+    EXPECT_EQ(command.paths, (std::vector<std::string>{files.file("b.pptx"), files.file("deck"),
+                                                       files.file("missing.ppt"), files.file("a.odp")}));
+
+    ScriptedDialogs dialogs;
+    QSettingsStore store;
+    WindowEnvironment env;
+    env.dialogs = &dialogs;
+    env.settings = &store;
+    env.programFolder = program.path();
+    env.random = [] { return 0.5; };
+    env.presentationAppRunning = [] { return false; };
+    env.desktopFolder = [] { return std::string("/home/tester/Desktop/"); };
+    MainWindow window(env);
+    ASSERT_TRUE(window.formLoad());
+    window.queueStartupPaths(command.paths);
+    EXPECT_EQ(window.queue().Items(), (std::vector<std::string>{files.file("b.pptx"), files.file("deck/one.ppt"),
+                                                files.file("deck/sub/two.pptx"), files.file("missing.ppt"),
+                                                files.file("a.odp")}));
+    EXPECT_TRUE(dialogs.asked.empty());
+}
