@@ -26,8 +26,8 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         result.exit = true;
         result.exitStatus = 2;
-        result.output = "deckwright: " + parser.errorText().toStdString() +
-                        "\nTry 'deckwright --help' for more information.\n";
+        result.output =
+            "deckwright: " + parser.errorText().toStdString() + "\nTry 'deckwright --help' for more information.\n";
         return result;
     }
     if (parser.isSet(version)) {

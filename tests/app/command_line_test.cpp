@@ -51,9 +51,9 @@ TEST(WindowCommandLine, StartupFilesAndFoldersAreQueuedInOrderAsADrop) {
     // A file manager gives absolute paths; a shell may give relative ones.
     QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(files.path()));
-    WindowCommandLine command = ParseWindowCommandLine(
-        {"deckwright", "b.pptx", QString::fromStdString(files.path() + "/deck"), "missing.ppt", "../" +
-         QString::fromStdString(fs::path(files.path()).filename().string()) + "/a.odp"});
+    QString folder = QString::fromStdString(files.path() + "/deck");
+    QString upAndBack = QString::fromStdString("../" + fs::path(files.path()).filename().string() + "/a.odp");
+    WindowCommandLine command = ParseWindowCommandLine({"deckwright", "b.pptx", folder, "missing.ppt", upAndBack});
     QDir::setCurrent(before);
     ASSERT_FALSE(command.exit);
     EXPECT_EQ(command.paths, (std::vector<std::string>{files.file("b.pptx"), files.file("deck"),
@@ -72,7 +72,7 @@ TEST(WindowCommandLine, StartupFilesAndFoldersAreQueuedInOrderAsADrop) {
     ASSERT_TRUE(window.formLoad());
     window.queueStartupPaths(command.paths);
     EXPECT_EQ(window.queue().Items(), (std::vector<std::string>{files.file("b.pptx"), files.file("deck/one.ppt"),
-                                                files.file("deck/sub/two.pptx"), files.file("missing.ppt"),
-                                                files.file("a.odp")}));
+                                                                files.file("deck/sub/two.pptx"),
+                                                                files.file("missing.ppt"), files.file("a.odp")}));
     EXPECT_TRUE(dialogs.asked.empty());
 }
