@@ -1,29 +1,102 @@
 #!/bin/sh
-# Renames a few thousand generated decks with deckwright-cli and copies the same files with cp, then prints
-# files per second for both and their ratio, and the CLI's peak memory on one large deck.
-# Usage: bench/run.sh [COUNT] [BIG_MIB]   (defaults: 3000 decks, a 1024 MiB deck)
+# Times deckwright-cli against cp on seven workloads and prints, for each, the median times and their ratio
+# with the copies written to a tmpfs (/dev/shm, where the goals hold) and to the disk.
+# Usage: bench/run.sh [RUNS]   (default 5; the source files sit on the disk, in the page cache)
 set -eu
 cd "$(dirname "$0")/.."
-count=${1:-3000}
-big_mib=${2:-1024}
+runs=${1:-5}
 build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDECKWRIGHT_TESTS=OFF >/dev/null
-cmake --build "$build" --target deckwright-cli make_decks peak_rss >/dev/null
+cmake --build "$build" --target deckwright-cli make_decks >/dev/null
+cli=$PWD/$build/src/cli/deckwright-cli
+make=$PWD/$build/bench/make_decks
 work=$(mktemp -d "${TMPDIR:-/tmp}/deckwright-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/decks" "$work/big" "$work/out-cli" "$work/out-cp" "$work/out-big"
-"$build/bench/make_decks" "$work/decks" "$count"
-"$build/bench/make_decks" "$work/big" 0 0 $((big_mib * 1024 * 1024))
+shm=$(mktemp -d /dev/shm/deckwright-bench-XXXXXX)
+trap 'rm -rf "$work" "$shm"' EXIT INT TERM
+
+echo "generating the workloads in $work ..."
+mkdir -p "$work/small" "$work/medium" "$work/large" "$work/ppt" "$work/odp" "$work/real" "$work/tree"
+"$make" pptx "$work/small" 2000 3 30000
+"$make" pptx "$work/medium" 200 50-200 200000 1000000
+"$make" pptx "$work/large" 20 20 20000000 80000000
+"$make" ppt "$work/ppt" 300 10-40 100000 400000
+"$make" odp "$work/odp" 300 10-40 30000 300000
+corpus=/work/shared/corpus
+if [ -d "$corpus" ]; then
+    # Every presentation of the corpus, under names of their own so that cp never has two of one name.
+    find "$corpus" -type f | grep -iE '\.(pptx?|pptm|potx?|potm|ppsx?|ppsm|odp|otp|fodp)$' | sort |
+        awk -v d="$work/real" '{ n = split($0, p, "/"); printf "%s\n%s/%04d-%s\n", $0, d, NR, p[n] }' |
+        while IFS= read -r from && IFS= read -r to; do cp "$from" "$to"; done
+fi
+# A tree of 50,000 files in 2,500 folders, 1,500 of them decks (copies of the small ones, named apart).
+awk -v root="$work/tree" 'BEGIN {
+    n = 0
+    for (i = 0; i < 50; i++) dir[n++] = root "/top" i
+    for (j = 0; n < 2500; j++) { dir[n] = dir[j % 50] "/sub" j; n++ }
+    for (i = 0; i < n; i++) print "d " dir[i]
+    for (f = 0; f < 48500; f++) print "f " dir[f % n] "/file" f ".dat"
+    for (k = 1; k <= 1500; k++) printf "c %s/Presentation%05d.pptx\t%s/deck%05d.pptx\n", "'"$work/small"'", k, dir[(k * 7) % n], k
+}' >"$work/plan"
+grep '^d ' "$work/plan" | cut -c3- | xargs mkdir -p
+grep '^f ' "$work/plan" | cut -c3- | xargs touch
+grep '^c ' "$work/plan" | cut -c3- | while IFS="$(printf '\t')" read -r from to; do cp "$from" "$to"; done
 sync
 
 now() { date +%s.%N; }
-t0=$(now)
-"$build/src/cli/deckwright-cli" --out "$work/out-cli" --words 4 "$work"/decks/*.pptx >/dev/null 2>"$work/cli.err"
-t1=$(now)
-cp "$work"/decks/*.pptx "$work/out-cp/"
-t2=$(now)
-tail -n 1 "$work/cli.err"
-awk -v n="$count" -v a="$t0" -v b="$t1" -v c="$t2" 'BEGIN {
-    cli = n / (b - a); cp = n / (c - b);
-    printf "deckwright-cli: %.0f files/s\ncp:             %.0f files/s\nratio (cli/cp): %.2f\n", cli, cp, cli / cp }'
-"$build/bench/peak_rss" "$build/src/cli/deckwright-cli" --out "$work/out-big" --words 2 "$work/big/Big.pptx" >/dev/null
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# time_runs OUT_BASE NAME: runs each side $runs times, alternating which goes first, and prints
+# "cp_median cli_median". The command lines are in $cp_cmd and $cli_cmd with OUT for the output folder.
+time_runs() {
+    base=$1 name=$2
+    : >"$work/t.cp"
+    : >"$work/t.cli"
+    i=0
+    while [ $i -lt "$runs" ]; do
+        for side in cp cli; do
+            [ $((i % 2)) -eq 1 ] && side=$([ "$side" = cp ] && echo cli || echo cp)
+            out="$base/$name-$side"
+            rm -rf "$out" && mkdir -p "$out"
+            sync
+            if [ "$side" = cp ]; then cmd=$cp_cmd; else cmd=$cli_cmd; fi
+            t0=$(now)
+            OUT=$out sh -c "$cmd" >/dev/null 2>"$work/err.$side" || true
+            t1=$(now)
+            awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f\n", b - a }' >>"$work/t.$side"
+            rm -rf "$out"
+        done
+        i=$((i + 1))
+    done
+    echo "$(median <"$work/t.cp") $(median <"$work/t.cli")"
+}
+
+printf '%-30s %6s | %8s %8s %6s %-4s | %8s %8s %6s\n' workload goal "cp shm" "cli shm" ratio "" "cp disk" "cli disk" ratio
+run() {
+    label=$1 goal=$2 files=$3 tree=${4:-}
+    if [ -n "$tree" ]; then
+        cp_cmd="find '$tree' -type f -iname '*.ppt*' -readable -exec cp -t \"\$OUT\" {} +"
+        cli_cmd="'$cli' --out \"\$OUT\" --words 4 '$tree'"
+    else
+        cp_cmd="cp $files \"\$OUT\"/"
+        cli_cmd="'$cli' --out \"\$OUT\" --words 4 $files"
+    fi
+    set -- $(time_runs "$shm" x)
+    summary=$(tail -n 1 "$work/err.cli")
+    set -- "$@" $(time_runs "$work" x)
+    awk -v l="$label" -v g="$goal" -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v s="$summary" 'BEGIN {
+        r = b / a; rd = d / c
+        printf "%-30s %5.2fx | %7.3fs %7.3fs %5.2fx %-4s | %7.3fs %7.3fs %5.2fx   (%s)\n",
+            l, g, a, b, r, (r <= g ? "ok" : "MISS"), c, d, rd, s }'
+}
+
+run "2000 small .pptx" 1.45 "$work/small/*.pptx"
+run "200 medium .pptx" 2.0 "$work/medium/*.pptx"
+run "20 large .pptx" 1.1 "$work/large/*.pptx"
+run "300 .ppt" 1.5 "$work/ppt/*.ppt"
+run "300 .odp" 1.7 "$work/odp/*.odp"
+if [ -n "$(ls "$work/real")" ]; then
+    run "$(ls "$work/real" | wc -l) real files" 2.0 "$work/real/*"
+else
+    echo "real files: $corpus not present, skipped"
+fi
+run "tree 50000 files, 1500 decks" 1.7 "" "$work/tree"

@@ -146,11 +146,14 @@ void RenameRun::pressed() {
         return;
     go = false;
     guard.step(106, [&] {
-        if (!FolderExists(m_env.outputFolder()))
+        std::string out = m_env.outputFolder();
+        if (!FolderExists(out)) {
             m_env.dialogs->message(m_env.appTitle(), "Folder does not exist. Please select another folder.",
                                    Dialogs::Icon::None);
-        else
+        } else {
             go = true;
+            RemoveStaleWorkingCopies(out); // left by a run that was killed; a live run's copies stay locked
+        }
     });
     if (!go)
         return;

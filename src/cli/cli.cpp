@@ -229,6 +229,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (*pause > 0)
         jobs = 1; // a pause spaces out the files; reading ahead would defeat it
     const bool writes = !o.dryRun && !o.printText;
+    if (writes)
+        RemoveStaleWorkingCopies(o.out); // left by a run that was killed; a live run's copies stay locked
 
     RenameEnvironment env;
     env.modeText = [modeText] { return modeText; };
@@ -294,6 +296,14 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (*pause > 0 && i + 1 < o.paths.size())
                 PauseBetweenFiles(*pause);
             return true;
+        },
+        [&](std::size_t i, const std::string& what) {
+            Prepared p;
+            p.job.path = o.paths[i];
+            ErrorReport report{what, location::kRenameFile, 0};
+            p.job.reports.push_back(report);
+            p.reports.report(report);
+            return p;
         });
 
     if (interrupted)

@@ -4,13 +4,19 @@
 #include "engine/file_copy.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    // Ctrl+C stops before the next file or copy chunk, so no working copy is left behind.
-    std::signal(SIGINT, [](int) { deckwright::RequestCancel(); });
-    std::signal(SIGTERM, [](int) { deckwright::RequestCancel(); });
+    // Ctrl+C, a kill and a closing terminal stop the run before the next file or copy chunk, so no working copy
+    // is left behind.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(sig, [](int) { deckwright::RequestCancel(); });
     // A reader that goes away (`| head`) must not kill the run mid-copy: the failed write ends it instead.
     std::signal(SIGPIPE, SIG_IGN);
+    // libzip turns every entry's DOS time into a time_t; with TZ unset, each conversion stats /etc/localtime
+    // again. Naming the same zone once (before any thread starts) keeps the times and drops those calls.
+    if (!std::getenv("TZ"))
+        ::setenv("TZ", ":/etc/localtime", 0);
     return deckwright::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -3,9 +3,11 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,12 +15,24 @@ namespace deckwright {
 
 // work(i) runs on a worker thread; consume(i, result) runs on the calling thread in index order.
 // At most `window` results wait ahead of the consumer. consume returning false stops the run.
+// An exception thrown by work(i) becomes failed(i, what) as that item's result, so that one item's
+// failure never ends the process.
 template <class R>
 void RunOrdered(std::size_t count, unsigned jobs, const std::function<R(std::size_t)>& work,
-                const std::function<bool(std::size_t, R&)>& consume) {
+                const std::function<bool(std::size_t, R&)>& consume,
+                const std::function<R(std::size_t, const std::string&)>& failed) {
+    auto attempt = [&](std::size_t i) -> R {
+        try {
+            return work(i);
+        } catch (const std::exception& e) {
+            return failed(i, e.what());
+        } catch (...) {
+            return failed(i, "Unknown failure");
+        }
+    };
     if (jobs <= 1 || count <= 1) {
         for (std::size_t i = 0; i < count; ++i) {
-            R result = work(i);
+            R result = attempt(i);
             if (!consume(i, result))
                 return;
         }
@@ -41,7 +55,7 @@ void RunOrdered(std::size_t count, unsigned jobs, const std::function<R(std::siz
                     return;
                 i = next++;
             }
-            R result = work(i);
+            R result = attempt(i);
             {
                 std::lock_guard lock(mutex);
                 results[i] = std::move(result);

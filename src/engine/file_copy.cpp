@@ -1,18 +1,23 @@
 // Working copies, kernel fast paths for copying, and placing without replacing.
 #include "engine/file_copy.h"
 
+#include "engine/read_at.h"
 #include "engine/text_rules.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <new>
+#include <string_view>
 #include <vector>
 
 namespace deckwright {
@@ -23,12 +28,14 @@ std::atomic<bool> g_cancel{false};
 std::atomic<std::uint64_t> g_failFillsAfter{0};
 
 constexpr int kMaxCandidates = 100000;
+constexpr const char* kPrefix = ".deckwright-";
+constexpr const char* kSuffix = ".part";
 
 std::string ErrnoText(int err) {
     return std::strerror(err);
 }
 
-// The process umask, read without changing it (other threads may be creating files).
+// The process umask, read once without changing it (other threads may be creating files).
 mode_t ProcessUmask() {
     static const mode_t mask = [] {
         std::ifstream status("/proc/self/status");
@@ -46,15 +53,12 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
     for (;;) {
         if (CancelRequested())
             return fail("The copy was cancelled");
-        ssize_t n = ::pread(src, buffer.data(), buffer.size(), static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail("Cannot read the file: " + ErrnoText(errno));
-        }
-        if (n == 0)
+        auto got = ReadAt(src, buffer.data(), buffer.size(), done);
+        if (!got)
+            return got.failure();
+        std::size_t len = got.value();
+        if (len == 0)
             return {};
-        std::size_t len = static_cast<std::size_t>(n);
         if (maxBytes && done + len > maxBytes)
             return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
         for (std::size_t off = 0; off < len;) {
@@ -68,6 +72,68 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
         }
         done += len;
     }
+}
+
+bool SameFileState(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Errors that say a file cannot be the one sought, as opposed to the process or the system running short of
+// something (descriptors, memory) or the disk failing.
+bool MeansNotThere(int err) {
+    return err == ENOENT || err == ENOTDIR || err == EACCES || err == EPERM || err == ELOOP || err == ENXIO ||
+           err == ENAMETOOLONG;
+}
+
+// Compares the open file a with the file at path b; see SameBytes.
+Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
+    auto couldNot = [&](const std::string& why) -> Failure {
+        return fail("Cannot compare " + b + " with " + a + ": " + why);
+    };
+    // A FIFO planted under a candidate name must not block the comparison.
+    int fb = ::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fb < 0) {
+        if (MeansNotThere(errno))
+            return false;
+        return couldNot(ErrnoText(errno));
+    }
+    struct stat sa {}, sb{};
+    if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0) {
+        int err = errno;
+        ::close(fb);
+        return couldNot(ErrnoText(err));
+    }
+    Result<bool> same = false;
+    if (S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) && sa.st_size == sb.st_size) {
+        std::vector<char> ba, bb;
+        try {
+            ba.resize(1 << 16);
+            bb.resize(1 << 16);
+        } catch (const std::bad_alloc&) {
+            ::close(fb);
+            return couldNot(ErrnoText(ENOMEM));
+        }
+        same = true;
+        for (std::uint64_t off = 0;;) {
+            auto na = ReadAt(fa, ba.data(), ba.size(), off);
+            auto nb = ReadAt(fb, bb.data(), bb.size(), off);
+            if (!na || !nb) {
+                same = couldNot(!na ? na.error() : nb.error());
+                break;
+            }
+            if (na.value() != nb.value() || std::memcmp(ba.data(), bb.data(), na.value()) != 0) {
+                same = false;
+                break;
+            }
+            if (na.value() == 0)
+                break;
+            off += na.value();
+        }
+    }
+    ::close(fb);
+    return same;
 }
 
 } // namespace
@@ -109,18 +175,57 @@ Status CopyFileBytes(int src, int dst, std::uint64_t maxBytes) {
     }
 }
 
+Result<std::unique_ptr<SourceFile>> SourceFile::open(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail("Cannot open the file: " + ErrnoText(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail("Cannot open the file: " + ErrnoText(err));
+    }
+    return std::unique_ptr<SourceFile>(new SourceFile(path, fd, st));
+}
+
+SourceFile::~SourceFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool SourceFile::unchanged() const {
+    // The descriptor shows a change made in place; the path shows the file replaced or removed.
+    struct stat now {}, named{};
+    return ::fstat(m_fd, &now) == 0 && SameFileState(now, m_stat) && ::stat(m_path.c_str(), &named) == 0 &&
+           SameFileState(named, m_stat);
+}
+
 Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& folder) {
     std::string dir = folder.empty() ? "." : folder;
     if (dir.back() != '/')
         dir += '/';
-    std::string pattern = dir + ".deckwright-XXXXXX.part";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    // mkostemps creates the file exclusively with mode 0600.
-    int fd = ::mkostemps(buf.data(), 5, O_CLOEXEC);
-    if (fd < 0)
-        return fail("Cannot create a working copy in " + folder + ": " + ErrnoText(errno));
-    return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), fd));
+    const std::string pattern = dir + kPrefix + "XXXXXX" + kSuffix;
+    for (;;) {
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        // mkostemps creates the file exclusively with mode 0600.
+        int fd = ::mkostemps(buf.data(), static_cast<int>(std::strlen(kSuffix)), O_CLOEXEC);
+        if (fd < 0)
+            return fail("Cannot create a working copy in " + folder + ": " + ErrnoText(errno));
+        // A run cleaning the folder may take the lock of the new file before this one does and remove its
+        // name: then start again under a new name.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0) {
+            if (st.st_nlink > 0)
+                return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), fd));
+            ::close(fd);
+            continue;
+        }
+        int err = errno;
+        ::close(fd);
+        ::unlink(buf.data());
+        return fail("Cannot create a working copy in " + folder + ": " + ErrnoText(err));
+    }
 }
 
 WorkingCopy::~WorkingCopy() {
@@ -128,13 +233,14 @@ WorkingCopy::~WorkingCopy() {
 }
 
 void WorkingCopy::remove() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    // The name goes before the descriptor (and with it the lock), so no other run ever removes a live copy.
     if (m_present) {
         ::unlink(m_path.c_str());
         m_present = false;
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 
@@ -143,40 +249,60 @@ void WorkingCopy::failFillsAfter(std::uint64_t bytes) {
 }
 
 Status WorkingCopy::fill(const std::string& sourcePath) {
+    auto source = SourceFile::open(sourcePath);
+    if (!source)
+        return source.failure();
+    m_ownSource = std::move(source.value());
+    return fill(*m_ownSource);
+}
+
+Status WorkingCopy::fill(const SourceFile& source) {
     if (m_fd < 0)
         return fail("The working copy is gone");
-    // O_NONBLOCK: a FIFO put where the file was must not hang the run; it is refused below.
-    int src = ::open(sourcePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (src < 0)
-        return fail("Cannot open the file: " + ErrnoText(errno));
-    struct stat st {};
-    if (::fstat(src, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(src);
+    if (!source.regular())
         return fail("Cannot copy the file: it is not a regular file");
-    }
-    m_source = sourcePath;
-    m_sourceStat = st;
-    Status copied = CopyFileBytes(src, m_fd, g_failFillsAfter.exchange(0));
-    ::close(src);
+    m_source = &source;
+    Status copied = CopyFileBytes(source.fd(), m_fd, g_failFillsAfter.exchange(0));
     if (!copied) {
         // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
         [[maybe_unused]] int emptied = ::ftruncate(m_fd, 0);
         return copied;
     }
     // The output gets the permissions a fresh `cp` would give it.
-    (void)::fchmod(m_fd, (st.st_mode & 0777) & ~ProcessUmask());
+    if (::fchmod(m_fd, (source.status().st_mode & 0777) & ~ProcessUmask()) != 0)
+        return fail("Cannot set the permissions of the copy: " + ErrnoText(errno));
     m_filled = true;
     return {};
 }
 
-bool WorkingCopy::sourceUnchanged() const {
-    struct stat now {};
-    if (::stat(m_source.c_str(), &now) != 0)
-        return false;
-    const struct stat& then = m_sourceStat;
-    return now.st_dev == then.st_dev && now.st_ino == then.st_ino && now.st_size == then.st_size &&
-           now.st_mtim.tv_sec == then.st_mtim.tv_sec && now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
-           now.st_ctim.tv_sec == then.st_ctim.tv_sec && now.st_ctim.tv_nsec == then.st_ctim.tv_nsec;
+int RemoveStaleWorkingCopies(const std::string& folder) {
+    int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return 0;
+    DIR* dir = ::fdopendir(dfd);
+    if (!dir) {
+        ::close(dfd);
+        return 0;
+    }
+    const std::string_view prefix = kPrefix, suffix = kSuffix;
+    int removed = 0;
+    while (dirent* e = ::readdir(dir)) {
+        std::string_view name = e->d_name;
+        if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
+            name.substr(name.size() - suffix.size()) != suffix)
+            continue;
+        // O_NOFOLLOW: a link planted under such a name is never followed, and only the link would go.
+        int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlinkat(dfd, e->d_name, 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::string CandidateName(const std::string& destination, int k) {
@@ -196,36 +322,15 @@ std::string CandidateName(const std::string& destination, int k) {
     return destination.substr(0, nameStart) + stem + tail;
 }
 
-bool SameBytes(const std::string& a, const std::string& b) {
-    // A FIFO planted under a candidate name must not block the comparison.
+Result<bool> SameBytes(const std::string& a, const std::string& b) {
     int fa = ::open(a.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fa < 0)
-        return false;
-    int fb = ::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fb < 0) {
-        ::close(fa);
-        return false;
+    if (fa < 0) {
+        if (MeansNotThere(errno))
+            return false;
+        return fail("Cannot compare " + b + " with " + a + ": " + ErrnoText(errno));
     }
-    bool same = false;
-    struct stat sa {
-    }, sb{};
-    if (::fstat(fa, &sa) == 0 && ::fstat(fb, &sb) == 0 && S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) &&
-        sa.st_size == sb.st_size) {
-        same = true;
-        std::vector<char> ba(1 << 16), bb(1 << 16);
-        for (;;) {
-            ssize_t na = ::read(fa, ba.data(), ba.size());
-            ssize_t nb = na > 0 ? ::read(fb, bb.data(), static_cast<std::size_t>(na)) : 0;
-            if (na < 0 || nb != na || std::memcmp(ba.data(), bb.data(), static_cast<std::size_t>(na)) != 0) {
-                same = na == 0 && nb == 0;
-                break;
-            }
-            if (na == 0)
-                break;
-        }
-    }
+    Result<bool> same = SameBytesAs(fa, a, b);
     ::close(fa);
-    ::close(fb);
     return same;
 }
 
@@ -239,8 +344,12 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
         return errno;
     // File systems without RENAME_NOREPLACE: a hard link never replaces either.
     if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
-        return 0;
+        if (::unlink(from.c_str()) == 0)
+            return 0;
+        // The copy would keep two names; take the new one back so that the failure places nothing.
+        int err = errno;
+        ::unlink(to.c_str());
+        return err;
     }
     if (errno == EEXIST)
         return EEXIST;
@@ -259,9 +368,9 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 } // namespace
 
 Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination) {
-    if (!copy.m_present || !copy.m_filled)
+    if (!copy.m_present || !copy.m_filled || !copy.m_source)
         return fail("There is no complete copy to place (the copy of the file failed)");
-    if (!copy.sourceUnchanged())
+    if (!copy.m_source->unchanged())
         return fail("The file was changed or removed while it was being renamed, so its copy was not placed");
     for (int k = 1; k <= kMaxCandidates; ++k) {
         std::string candidate = CandidateName(destination, k);
@@ -273,7 +382,10 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
         }
         if (err != EEXIST)
             return fail("Cannot write " + candidate + ": " + ErrnoText(err));
-        if (SameBytes(candidate, copy.m_path)) {
+        auto same = SameBytesAs(copy.m_fd, copy.m_path, candidate);
+        if (!same)
+            return same.failure();
+        if (same.value()) {
             copy.remove();
             return Placement{candidate, true};
         }
@@ -293,7 +405,10 @@ Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string
                 return Placement{candidate, false};
             return fail("Cannot write " + candidate + ": " + ErrnoText(errno));
         }
-        if (SameBytes(candidate, sourcePath))
+        auto same = SameBytes(sourcePath, candidate);
+        if (!same)
+            return same.failure();
+        if (same.value())
             return Placement{candidate, true};
     }
     return fail("Cannot write " + destination + ": too many files of that name");

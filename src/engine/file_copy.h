@@ -22,13 +22,37 @@ void ResetCancel();
 // maxBytes limits the copy for fault-injection tests (0 = no limit; the copy fails once it is reached).
 Status CopyFileBytes(int srcFd, int dstFd, std::uint64_t maxBytes = 0);
 
+// The queued file, opened once: the readers read it and the working copy is filled from this descriptor.
+class SourceFile {
+public:
+    // O_NONBLOCK: a FIFO put where the file was must not hang the run (callers refuse what is not regular).
+    static Result<std::unique_ptr<SourceFile>> open(const std::string& path);
+    ~SourceFile();
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    int fd() const { return m_fd; }
+    const std::string& path() const { return m_path; }
+    const struct stat& status() const { return m_stat; }
+    bool regular() const { return S_ISREG(m_stat.st_mode); }
+    // Whether the path still names this file and it kept the size and times it had when opened.
+    bool unchanged() const;
+
+private:
+    SourceFile(std::string path, int fd, const struct stat& st) : m_path(std::move(path)), m_fd(fd), m_stat(st) {}
+    std::string m_path;
+    int m_fd = -1;
+    struct stat m_stat {};
+};
+
 struct Placement {
     std::string path;          // where the bytes now are
     bool alreadyThere = false; // an identical file was found there; nothing was written
 };
 
-// A hidden working copy in the output folder, created exclusively with mode 0600; removed on
-// destruction unless it became the output.
+// A hidden working copy in the output folder ("." + kWorkingCopyPrefix + random + kWorkingCopySuffix),
+// created exclusively with mode 0600 and held under an advisory lock (flock) while it exists, so that a later
+// run can tell a live run's copy from one a killed run left; removed on destruction unless it became the output.
 class WorkingCopy {
 public:
     static Result<std::unique_ptr<WorkingCopy>> create(const std::string& folder);
@@ -36,10 +60,11 @@ public:
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
 
-    // Fills the working copy with the bytes of the source file and gives it the mode cp would.
+    // Fills the working copy with every byte of the open source and gives it the mode cp would. The source must
+    // stay alive until the copy is placed: placing checks that it did not change meanwhile.
+    Status fill(const SourceFile& source);
+    // The same, opening the source by its path first.
     Status fill(const std::string& sourcePath);
-    // Whether the source still is the file, of the same size and times, that was copied.
-    bool sourceUnchanged() const;
     const std::string& path() const { return m_path; }
     bool filled() const { return m_filled; }
     // Removes the file now (idempotent).
@@ -56,9 +81,14 @@ private:
     int m_fd = -1;
     bool m_filled = false;
     bool m_present = true;
-    std::string m_source;
-    struct stat m_sourceStat {};
+    const SourceFile* m_source = nullptr;
+    std::unique_ptr<SourceFile> m_ownSource; // when filled by path
 };
+
+// Removes the working copies that runs killed before they could clean up left in the folder: every
+// ".deckwright-*.part" regular file whose lock can be taken (a live run holds the lock on its own). Returns
+// how many were removed; failures are ignored (a copy that stays is only a hidden file).
+int RemoveStaleWorkingCopies(const std::string& folder);
 
 // Candidate names for a destination: "NAME.EXT", then "NAME (2).EXT", "NAME (3).EXT", ...; NAME is
 // shortened (FitNameStem) where the whole name would be longer than kMaxNameBytes.
@@ -74,7 +104,9 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
 Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string& destination,
                                 const std::set<std::string>& planned);
 
-// True when both files exist and hold the same bytes.
-bool SameBytes(const std::string& a, const std::string& b);
+// Whether both files hold the same bytes: true or false when they could be compared (a missing, unreadable
+// or non-regular file is not the same), a failure when they could not (out of descriptors or memory, a
+// read error), so that a caller never takes "could not compare" for "different".
+Result<bool> SameBytes(const std::string& a, const std::string& b);
 
 } // namespace deckwright

@@ -77,21 +77,6 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
 
     guard.step(100, [&] { job.extension = ExtensionOf(path); });
     guard.step(104, [&] { job.folderPart = FolderPartOf(path); });
-    if (makeCopy) {
-        // The working copy lives in the output folder under a unique hidden name, never in a shared place.
-        guard.step(114, [&] {
-            if (env.processEvents)
-                env.processEvents();
-            job.workingCopy = Take(WorkingCopy::create(outputFolder));
-        });
-        guard.step(116, [&] {
-            if (!job.workingCopy)
-                throw StepFailure("There is no working copy to copy the file into");
-            Status filled = job.workingCopy->fill(path);
-            if (!filled)
-                throw StepFailure(filled.error());
-        });
-    }
 
     std::unique_ptr<PresentationApp> app;
     std::unique_ptr<Presentation> pres;
@@ -107,7 +92,11 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
     guard.step(122, [&] {
         if (!app)
             throw StepFailure("The presentation application is not available");
-        pres = Take(app->open(path));
+        // Opened once: the readers read this descriptor and the working copy is filled from it.
+        job.source = Take(SourceFile::open(path));
+        if (!job.source->regular())
+            throw StepFailure(kNotAPresentation);
+        pres = Take(app->open(job.source->fd(), path));
     });
 
     std::string gathered;
@@ -162,6 +151,20 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
     });
     guard.step(276, [&] { pres.reset(); });
     guard.step(278, [&] { app.reset(); });
+
+    // Only a file that gave a name is copied; the copy is made from the descriptor the text was read from.
+    if (makeCopy && !job.selectedText.empty()) {
+        guard.step(114, [&] { job.workingCopy = Take(WorkingCopy::create(outputFolder)); });
+        guard.step(116, [&] {
+            if (!job.workingCopy)
+                throw StepFailure("There is no working copy to copy the file into");
+            if (!job.source)
+                throw StepFailure("The file is not open");
+            Status filled = job.workingCopy->fill(*job.source);
+            if (!filled)
+                throw StepFailure(filled.error());
+        });
+    }
     return job;
 }
 
@@ -183,8 +186,8 @@ FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std:
     bool go = false;
     guard.step(280, [&] { go = !job.selectedText.empty(); });
     if (!go) {
-        if (job.workingCopy)
-            job.workingCopy->remove();
+        job.workingCopy.reset();
+        job.source.reset();
         return done(OutcomeKind::NoText);
     }
 
@@ -219,11 +222,10 @@ FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std:
         kind = where.alreadyThere ? OutcomeKind::AlreadyThere : OutcomeKind::Renamed;
     });
     guard.step(318, [&] {
-        if (env.processEvents)
-            env.processEvents();
         if (job.workingCopy)
             job.workingCopy->remove();
     });
+    job.source.reset();
     return done(placed ? kind : OutcomeKind::Failed);
 }
 

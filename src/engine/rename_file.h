@@ -20,25 +20,26 @@ struct RenameEnvironment {
     PresentationAppFactory appFactory = BuiltInPresentationAppFactory();
     // The current mode's display text, read when the mode tests are reached.
     std::function<std::string()> modeText;
-    // Lets pending window events run (before each quiet delete); may be empty.
-    std::function<void()> processEvents;
     // Keep letters of every script in names instead of filtering them to Windows-1252.
     bool keepLetters = false;
 };
 
-// The first half of a rename: everything up to the selected text (steps 100 to 278).
+// The first half of a rename: the text read and selected (steps 100 to 278), then, only when it gave a name,
+// the working copy made from the same open file (steps 114 and 116).
 struct PreparedRename {
     std::string path;
     std::string outputFolder;
     std::string extension;
     std::string folderPart;
-    std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (planning, printing)
+    std::unique_ptr<SourceFile> source;       // the queued file, opened once for reading and copying
+    std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (no text, planning, printing)
     std::string selectedText;
     // Every report of the first half, in order (they also went to the environment's sink as they arose).
     std::vector<ErrorReport> reports;
 };
 
-// With makeCopy false the working copy is not made (a dry run or a text-only run writes nothing).
+// With makeCopy false the working copy is not made (a dry run or a text-only run writes nothing). A file that
+// yields no text is never copied.
 PreparedRename PrepareRename(const std::string& path, const std::string& outputFolder, int x, int y,
                              const RenameEnvironment& env, bool makeCopy = true);
 

@@ -84,37 +84,37 @@ struct FolderEntry {
     unsigned char type; // d_type, resolved with lstat where the file system does not say
 };
 
-// Every entry of one folder but "." and "..", in the order the file system returns them.
-std::vector<FolderEntry> ReadFolder(const std::string& folder, const EventPump& events) {
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
-    if (!dir)
-        throw ListingError{errno};
-    std::vector<FolderEntry> entries;
-    errno = 0;
-    while (dirent* e = ::readdir(dir.get())) {
-        if (events)
-            events();
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-            unsigned char type = e->d_type;
-            if (type == DT_UNKNOWN) {
-                struct stat st {};
-                if (::fstatat(::dirfd(dir.get()), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                    type = S_ISDIR(st.st_mode)   ? DT_DIR
-                           : S_ISLNK(st.st_mode) ? DT_LNK
-                           : S_ISREG(st.st_mode) ? DT_REG
-                                                 : DT_UNKNOWN;
-            }
-            entries.push_back({e->d_name, type});
-        }
-        errno = 0;
-    }
-    if (errno != 0)
-        throw ListingError{errno};
-    return entries;
-}
+FolderOpenFault g_openFault;
 
-// The non-folder entries of each listed folder, kept by the walk so that no folder is read twice.
-using WalkCache = std::unordered_map<std::string, std::vector<FolderEntry>>;
+// Opens a folder for listing. A folder the walk found itself is opened without following a link in its last
+// component, so one swapped for a link since it was found is never entered; the folders a caller names may
+// be links (the user chose them).
+DIR* OpenFolder(const std::string& folder, bool found) {
+    if (g_openFault) {
+        if (int err = g_openFault(folder)) {
+            errno = err;
+            return nullptr;
+        }
+    }
+    std::string path = folder.empty() ? "." : folder;
+    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (found) {
+        // A trailing separator would make the kernel follow a link whatever the flags say.
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+        flags |= O_NOFOLLOW;
+    }
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0)
+        return nullptr;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        int err = errno;
+        ::close(fd);
+        errno = err;
+    }
+    return dir;
+}
 
 // One entry checked as a listable file: it matches the pattern and is an openable regular file (links
 // followed). A plain file costs one access check; links and dot-files one stat more.
@@ -137,20 +137,55 @@ std::optional<ListedFile> Qualify(int dfd, const FolderEntry& e, std::string_vie
     return file;
 }
 
-std::vector<ListedFile> QualifyAll(const std::string& folder, const std::vector<FolderEntry>& entries,
-                                   std::string_view pattern) {
-    std::vector<ListedFile> out;
-    int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0)
-        return out;
-    for (const FolderEntry& e : entries)
-        if (auto file = Qualify(dfd, e, pattern))
-            out.push_back(std::move(*file));
-    ::close(dfd);
-    std::sort(out.begin(), out.end(),
+struct FolderListing {
+    std::vector<std::string> subfolders; // in the order the file system returns them
+    std::vector<ListedFile> files;       // the qualifying files, in listing order (only when a pattern is given)
+};
+
+// Reads one folder once; with a pattern, its files are qualified through the same open descriptor, so the
+// folder is never opened again by name.
+FolderListing ReadFolder(const std::string& folder, bool found, const EventPump& events,
+                         const std::string* pattern) {
+    std::unique_ptr<DIR, DirCloser> dir(OpenFolder(folder, found));
+    if (!dir)
+        throw ListingError{errno};
+    int dfd = ::dirfd(dir.get());
+    FolderListing listing;
+    errno = 0;
+    while (dirent* e = ::readdir(dir.get())) {
+        if (events)
+            events();
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat st {};
+                if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                    type = S_ISDIR(st.st_mode)   ? DT_DIR
+                           : S_ISLNK(st.st_mode) ? DT_LNK
+                           : S_ISREG(st.st_mode) ? DT_REG
+                                                 : DT_UNKNOWN;
+            }
+            if (type == DT_DIR) { // a link to a folder is DT_LNK: never entered
+                listing.subfolders.emplace_back(e->d_name);
+            } else if (pattern) {
+                if (auto file = Qualify(dfd, FolderEntry{e->d_name, type}, *pattern))
+                    listing.files.push_back(std::move(*file));
+            }
+        }
+        errno = 0;
+    }
+    if (errno != 0)
+        throw ListingError{errno};
+    std::sort(listing.files.begin(), listing.files.end(),
               [](const ListedFile& a, const ListedFile& b) { return ListingLess(a.name, b.name); });
-    return out;
+    return listing;
 }
+
+// The qualifying files of each listed folder, kept by the walk so that no folder is read twice.
+struct WalkCache {
+    std::string pattern;
+    std::unordered_map<std::string, std::vector<ListedFile>> files;
+};
 
 int AttributesFromStat(std::string_view name, const struct stat& st, bool isLink) {
     int a = 0;
@@ -167,11 +202,12 @@ int AttributesFromStat(std::string_view name, const struct stat& st, bool isLink
     return a;
 }
 
+// `found` is false for the folders a caller passes in, true for those the walk found below them.
 void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events,
-          WalkCache* cache) {
+          WalkCache* cache, bool found = false) {
     StepGuard guard(location::kGetSubDirectories, sink);
-    std::vector<std::string> found;
-    guard.step(104, [&] { found.clear(); });
+    std::vector<std::string> below;
+    guard.step(104, [&] { below.clear(); });
 
     guard.step(106, [&] {
         for (std::size_t i = 0; i < folders.size(); ++i) {
@@ -182,26 +218,23 @@ void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, con
                 events();
             // The system bit is never set here, so no folder is a protected system folder: all are listed.
             try {
-                std::vector<FolderEntry> entries = ReadFolder(d, events);
-                std::vector<std::string> subfolders;
-                std::vector<FolderEntry> files;
-                for (FolderEntry& e : entries) {
-                    if (e.type == DT_DIR) // a link to a folder is DT_LNK: never entered
-                        subfolders.push_back(std::move(e.name));
-                    else if (cache)
-                        files.push_back(std::move(e));
-                }
-                std::sort(subfolders.begin(), subfolders.end(), ListingLess);
+                FolderListing listing = ReadFolder(d, found, events, cache ? &cache->pattern : nullptr);
+                std::sort(listing.subfolders.begin(), listing.subfolders.end(), ListingLess);
                 std::string base = d.back() == '/' ? d : d + "/";
-                for (const std::string& n : subfolders)
+                for (const std::string& n : listing.subfolders)
                     if (CharCount(n) < kMaxPathChars && !HasUnsafeCharacters(n))
-                        found.push_back(base + n + "/");
+                        below.push_back(base + n + "/");
                 if (cache)
-                    (*cache)[d] = std::move(files);
+                    cache->files[d] = std::move(listing.files);
             } catch (const ListingError& e) {
-                // A denied or vanished folder drops out; any other failure leaves it in the list.
-                if (e.error != EACCES && e.error != EPERM && e.error != ENOENT && e.error != ENOTDIR)
+                // A denied or vanished folder drops out, and so does one swapped for a link. Any other
+                // failure (out of descriptors or memory, a disk error) leaves it in the list and is reported:
+                // its files would otherwise be missing without a word.
+                if (e.error != EACCES && e.error != EPERM && e.error != ENOENT && e.error != ENOTDIR &&
+                    e.error != ELOOP) {
+                    guard.fail(118, "Cannot read the folder " + d + ": " + std::strerror(e.error));
                     continue;
+                }
                 auto it = std::find(folders.begin(), folders.end(), d);
                 if (it == folders.end())
                     continue;
@@ -212,10 +245,10 @@ void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, con
             }
         }
     });
-    if (recurse && !found.empty())
-        guard.step(150, [&] { Walk(found, true, sink, events, cache); });
+    if (recurse && !below.empty())
+        guard.step(150, [&] { Walk(below, true, sink, events, cache, true); });
     guard.step(152, [&] {
-        for (const std::string& f : found) {
+        for (const std::string& f : below) {
             if (!FolderExists(f))
                 continue;
             if (events)
@@ -231,15 +264,14 @@ std::string WithTrailingSeparator(const std::string& folder) {
 }
 
 // Queues the qualifying files of each walked folder, from the listings the walk kept.
-int QueueWalkedFiles(const std::vector<std::string>& folders, const WalkCache& cache, std::string_view pattern,
-                     FileQueue& queue) {
+int QueueWalkedFiles(const std::vector<std::string>& folders, const WalkCache& cache, FileQueue& queue) {
     int added = 0;
     for (const std::string& entry : folders) {
-        auto listed = cache.find(entry);
-        if (listed == cache.end())
+        auto listed = cache.files.find(entry);
+        if (listed == cache.files.end())
             continue; // never listed (a path too long): nothing of it is queued
         std::string f = entry.substr(0, entry.size() - 1);
-        for (const ListedFile& file : QualifyAll(f.empty() ? "/" : f, listed->second, pattern)) {
+        for (const ListedFile& file : listed->second) {
             if (file.name.front() == '~' || file.plainHidden)
                 continue;
             queue.Add(TidyPath(f + "/" + file.name));
@@ -317,7 +349,8 @@ bool IsExistingFile(const std::string& path) {
 
 std::vector<ListedFile> ListFolderFilesWithAttributes(const std::string& folder, std::string_view pattern) {
     try {
-        return QualifyAll(folder, ReadFolder(folder, {}), pattern);
+        const std::string p(pattern);
+        return ReadFolder(folder, false, {}, &p).files;
     } catch (const ListingError&) {
         return {};
     }
@@ -330,6 +363,10 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_
     return names;
 }
 
+void InjectFolderOpenFault(FolderOpenFault fault) {
+    g_openFault = std::move(fault);
+}
+
 void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events) {
     Walk(folders, recurse, sink, events, nullptr);
 }
@@ -337,9 +374,9 @@ void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, Repo
 int QueueFolderTree(const std::string& folder, const std::string& extension, FileQueue& queue, ReportSink& sink,
                     const EventPump& events) {
     std::vector<std::string> folders{WithTrailingSeparator(folder)};
-    WalkCache cache;
+    WalkCache cache{"*." + extension, {}};
     Walk(folders, true, sink, events, &cache);
-    return QueueWalkedFiles(folders, cache, "*." + extension, queue);
+    return QueueWalkedFiles(folders, cache, queue);
 }
 
 void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, ReportSink& sink,
@@ -348,9 +385,9 @@ void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, 
         int attributes = AttributeValue(p);
         if (attributes >= 0 && (attributes & attr::kFolder) && FolderExists(p)) {
             std::vector<std::string> folders{WithTrailingSeparator(p)};
-            WalkCache cache;
+            WalkCache cache{"*.*", {}};
             Walk(folders, true, sink, events, &cache);
-            QueueWalkedFiles(folders, cache, "*.*", queue);
+            QueueWalkedFiles(folders, cache, queue);
         } else {
             queue.Add(p);
         }

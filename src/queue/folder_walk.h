@@ -12,11 +12,10 @@
 namespace deckwright {
 
 // Attribute values as the rules test them: read-only 1, hidden 2 (name begins with "."), folder 16,
-// archive 32 (regular file), reparse point 1024 (symbolic link). System 4 is never set here.
+// archive 32 (regular file), reparse point 1024 (symbolic link). System 4 is never set on Linux.
 namespace attr {
 inline constexpr int kReadOnly = 1;
 inline constexpr int kHidden = 2;
-inline constexpr int kSystem = 4;
 inline constexpr int kFolder = 16;
 inline constexpr int kArchive = 32;
 inline constexpr int kReparsePoint = 1024;
@@ -46,11 +45,17 @@ struct ListedFile {
 std::vector<ListedFile> ListFolderFilesWithAttributes(const std::string& folder, std::string_view pattern);
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
 
+// Test seam: when set, asked before each folder is opened for listing; a nonzero errno fails that open with it.
+using FolderOpenFault = std::function<int(const std::string& folder)>;
+void InjectFolderOpenFault(FolderOpenFault fault);
+
 // Lets pending window events run; empty outside a window.
 using EventPump = std::function<void()>;
 
 // Appends every folder below the listed ones, level by level (each path ends with "/"). Folders that
 // cannot be listed because access is denied or they vanished are removed; links to folders are not entered.
+// A folder that cannot be opened or read for any other reason (out of descriptors, a disk error) stays and is
+// reported, naming the folder.
 void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink,
                            const EventPump& events = {});
 

@@ -1,11 +1,13 @@
 // deckwright-cli in process: options, output lines, summary and exit codes.
 #include "cli/cli.h"
 #include "engine/file_copy.h"
+#include "queue/folder_walk.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -246,6 +248,28 @@ TEST_F(CliTest, FoldersAreWalkedWithTheExtension) {
                                "/Quarterly Report.pptx\n");
 }
 
+TEST_F(CliTest, AFolderThatCannotBeReadFailsTheRunByName) {
+    std::string tree = dir.path() + "/tree";
+    ::mkdir(tree.c_str(), 0755);
+    ::mkdir((tree + "/sub").c_str(), 0755);
+    WriteFile(tree + "/a.pptx", ReadFile(deckA));
+    WriteFile(tree + "/sub/b.pptx", ReadFile(deckB));
+    InjectFolderOpenFault([&](const std::string& folder) { return folder == tree + "/sub/" ? EMFILE : 0; });
+    auto r = Cli({"--out", out, "--words", "2", tree});
+    InjectFolderOpenFault({});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, tree + "/a.pptx -> " + out + "/Quarterly Report.pptx\n");
+    EXPECT_NE(r.err.find("Cannot read the folder " + tree + "/sub/: Too many open files"), std::string::npos)
+        << r.err;
+}
+
+TEST_F(CliTest, WorkingCopiesOfAKilledRunAreRemovedByTheNextRun) {
+    WriteFile(out + "/.deckwright-k1ll3d.part", "half a copy");
+    auto r = Cli({"--out", out, deckB});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
+}
+
 TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
     std::string pipe = dir.file("pipe.pptx"), missing = dir.file("missing.pptx");
     std::string newline = dir.file("a.pptx\nforged.pptx -> nowhere.pptx");
@@ -255,7 +279,7 @@ TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
     EXPECT_EQ(r.code, 1);
     // A newline in a name cannot pass for a line of its own.
     EXPECT_EQ(r.out, dir.file("a.pptx?forged.pptx -> nowhere.pptx -> " + out + "/Quarterly.pptx\n"));
-    EXPECT_EQ(r.err, pipe + ": Cannot copy the file: it is not a regular file\n" + missing +
+    EXPECT_EQ(r.err, pipe + ": Not a presentation file\n" + missing +
                          ": Cannot open the file: No such file or directory\n" +
                          "1 renamed, 0 without text, 2 failed\n");
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));

@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace deckwright;
 using namespace deckwright::test;
@@ -85,4 +92,80 @@ TEST(PlanPlacement, SkipsTakenNamesWithoutWriting) {
     WriteFile(dir.file("B.pptx"), "same");
     EXPECT_TRUE(PlanPlacement(dir.file("src.pptx"), dir.file("B.pptx"), {}).value().alreadyThere);
     EXPECT_EQ(ListFolder(dir.path()).size(), 3u);
+}
+
+TEST(WorkingCopy, CleanupRemovesOnlyCopiesNobodyHolds) {
+    TempDir dir;
+    auto live = WorkingCopy::create(dir.path()); // holds its lock, as a running run's copy does
+    ASSERT_TRUE(live.ok());
+    std::string stale = dir.file(".deckwright-k1ll3d.part"); // a killed run's: nobody holds it
+    WriteFile(stale, "half a copy");
+    WriteFile(dir.file("victim.pptx"), "someone else's file");
+    ::symlink(dir.file("victim.pptx").c_str(), dir.file(".deckwright-l1nk00.part").c_str());
+    WriteFile(dir.file(".deckwright-notes.txt"), "not a working copy");
+
+    EXPECT_EQ(RemoveStaleWorkingCopies(dir.path()), 1);
+    std::string liveName = live.value()->path().substr(dir.path().size() + 1);
+    std::vector<std::string> left{liveName, ".deckwright-l1nk00.part", ".deckwright-notes.txt", "victim.pptx"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(ListFolder(dir.path()), left);
+    EXPECT_EQ(ReadFile(dir.file("victim.pptx")), "someone else's file");
+}
+
+// Runs body in a child process and returns what it returns (the child's limits stay its own).
+std::string InChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string said = body();
+        (void)!::write(fds[1], said.data(), said.size());
+        _exit(0);
+    }
+    ::close(fds[1]);
+    std::string got;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        got.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    ::waitpid(pid, nullptr, 0);
+    return got;
+}
+
+// Lowers the descriptor limit to the lowest free descriptor: every further open fails with EMFILE.
+bool UseUpDescriptors() {
+    int lowest = ::dup(0);
+    if (lowest < 0)
+        return false;
+    ::close(lowest);
+    struct rlimit lim {};
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    lim.rlim_cur = static_cast<rlim_t>(lowest);
+    return ::setrlimit(RLIMIT_NOFILE, &lim) == 0;
+}
+
+TEST(PlaceWorkingCopy, CouldNotCompareIsAFailureNotADifference) {
+    TempDir dir;
+    WriteFile(dir.file("src.pptx"), "same bytes");
+    WriteFile(dir.file("Deck.pptx"), "same bytes"); // the twin an earlier run placed
+    std::string tooMany = std::strerror(EMFILE);
+    std::string said = InChild([&] {
+        auto copy = WorkingCopy::create(dir.path());
+        if (!copy || !copy.value()->fill(dir.file("src.pptx")) || !UseUpDescriptors())
+            return std::string("cannot arrange");
+        auto placed = PlaceWorkingCopy(*copy.value(), dir.file("Deck.pptx"));
+        auto same = SameBytes(dir.file("src.pptx"), dir.file("Deck.pptx"));
+        copy.value().reset();
+        return (placed ? "placed at " + placed.value().path : placed.error()) + "\n" +
+               (same ? "compared" : same.error());
+    });
+    auto lines = said.find('\n');
+    ASSERT_NE(lines, std::string::npos) << said;
+    EXPECT_EQ(said.rfind("Cannot compare " + dir.file("Deck.pptx") + " with ", 0), 0u) << said;
+    EXPECT_EQ(said.substr(lines - tooMany.size(), tooMany.size()), tooMany) << said;
+    EXPECT_EQ(said.substr(lines + 1),
+              "Cannot compare " + dir.file("Deck.pptx") + " with " + dir.file("src.pptx") + ": " + tooMany);
+    EXPECT_EQ(ListFolder(dir.path()), (std::vector<std::string>{"Deck.pptx", "src.pptx"})) << "nothing placed twice";
 }

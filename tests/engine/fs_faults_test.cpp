@@ -178,7 +178,7 @@ struct Scenario {
     std::vector<std::string> queue;
     std::vector<FileExpect> expected;
     std::function<void(std::size_t file)> beforeFile = {};
-    std::function<void(std::size_t file)> afterCopy = {}; // the copy is made, the file not yet read
+    std::function<void(std::size_t file)> afterCopy = {}; // the text is read and the copy made, not yet placed
     std::string skip = {};                                // why the scenario cannot run here
 };
 
@@ -223,7 +223,7 @@ const std::vector<Fault> kFaults = {
                         {Kind::Failed, "", NoWorkingCopy(s.out, gone)}};
          return sc;
      }},
-    {"output-folder-removed-while-reading",
+    {"output-folder-removed-before-placing",
      [](Sandbox& s) {
          Scenario sc;
          sc.queue = {s.write("in/a.pptx", Deck("Alpha")), s.write("in/b.pptx", Deck("Bravo"))};
@@ -260,11 +260,10 @@ const std::vector<Fault> kFaults = {
              if (i == 1)
                  s.remove(path);
          };
-         std::string gone = "Cannot open the file: No such file or directory";
-         Reports reports = OpenFailed(gone);
-         reports.insert(reports.begin(), {116, gone});
-         sc.expected = {
-             {Kind::Renamed, "Alpha.pptx", {}}, {Kind::Failed, "", reports}, {Kind::Renamed, "Charlie.pptx", {}}};
+         // Read first, copied only once it gave a name: a file that cannot be opened is never copied.
+         sc.expected = {{Kind::Renamed, "Alpha.pptx", {}},
+                        {Kind::Failed, "", OpenFailed("Cannot open the file: No such file or directory")},
+                        {Kind::Renamed, "Charlie.pptx", {}}};
          return sc;
      }},
     {"source-changed-after-queueing",
@@ -289,9 +288,19 @@ const std::vector<Fault> kFaults = {
              if (i == 0)
                  s.fifo(path);
          };
-         Reports reports = OpenFailed(kNotAPresentation);
-         reports.insert(reports.begin(), {116, "Cannot copy the file: it is not a regular file"});
-         sc.expected = {{Kind::Failed, "", reports}, {Kind::Renamed, "Bravo.pptx", {}}};
+         sc.expected = {{Kind::Failed, "", OpenFailed(kNotAPresentation)}, {Kind::Renamed, "Bravo.pptx", {}}};
+         return sc;
+     }},
+    {"files-without-text-are-never-copied",
+     [](Sandbox& s) {
+         // With the output folder gone, any attempt at a working copy would be reported (114); none may be.
+         Scenario sc;
+         sc.queue = {s.write("in/empty.pptx", Deck("")), s.write("in/notes.pptx", "not a presentation")};
+         sc.beforeFile = [&s](std::size_t i) {
+             if (i == 0)
+                 fs::remove_all(s.out);
+         };
+         sc.expected = {{Kind::NoText, "", {}}, {Kind::Failed, "", OpenFailed(kNotAPresentation)}};
          return sc;
      }},
     {"source-changed-after-its-copy",
@@ -423,10 +432,8 @@ const std::vector<Fault> kFaults = {
              if (i == 1)
                  s.remove(tree + "/two");
          };
-         std::string gone = "Cannot open the file: No such file or directory";
-         Reports reports = OpenFailed(gone);
-         reports.insert(reports.begin(), {116, gone});
-         sc.expected = {{Kind::Renamed, "Alpha.pptx", {}}, {Kind::Failed, "", reports}};
+         sc.expected = {{Kind::Renamed, "Alpha.pptx", {}},
+                        {Kind::Failed, "", OpenFailed("Cannot open the file: No such file or directory")}};
          return sc;
      }},
 };
@@ -455,12 +462,10 @@ TEST_P(FsFaults, ReportPerFileAndLeaveNothingBehind) {
         RenameEnvironment env;
         env.sink = &reports;
         env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
-        env.appFactory = [&sc, i]() -> Result<std::unique_ptr<PresentationApp>> {
-            if (sc.afterCopy)
-                sc.afterCopy(i);
-            return CreateBuiltInPresentationApp();
-        };
-        FileOutcome r = RenameFile(sc.queue[i], s.out, 9, 0, env);
+        PreparedRename job = PrepareRename(sc.queue[i], s.out, 9, 0, env);
+        if (sc.afterCopy)
+            sc.afterCopy(i);
+        FileOutcome r = FinishRename(job, env);
 
         const FileExpect& want = sc.expected[i];
         Reports got;

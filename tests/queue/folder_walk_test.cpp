@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +119,59 @@ TEST_F(WalkTest, DeniedFolderDropsOutAndSiblingsAreWalked) {
         GTEST_SKIP() << "cannot make a folder unreadable for the user running the tests";
     std::string r = root();
     EXPECT_EQ(got, r + "/\n" + r + "/open/\n" + r + "/open/inner/\nquiet");
+}
+
+TEST_F(WalkTest, FolderThatCannotBeOpenedIsReportedUnlessDeniedOrGone) {
+    mk("a/inner");
+    mk("b/inner");
+    touch("a/inner/x.ppt");
+    touch("b/inner/y.ppt");
+    std::string r = root();
+    struct Case {
+        int error;
+        bool reported; // else the folder drops out silently
+    } cases[] = {{EMFILE, true}, {ENFILE, true}, {EIO, true}, {ENOMEM, true},
+                 {EACCES, false}, {ENOENT, false}, {ELOOP, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error));
+        InjectFolderOpenFault([&](const std::string& folder) { return folder == r + "/a/" ? c.error : 0; });
+        ReportList local;
+        FileQueue queue;
+        QueueFolderTree(r, "ppt", queue, local);
+        InjectFolderOpenFault({});
+        // Its sibling is walked either way, and nothing below it is queued.
+        EXPECT_EQ(queue.Items(), (std::vector<std::string>{r + "/b/inner/y.ppt"}));
+        if (c.reported) {
+            ASSERT_EQ(local.reports().size(), 1u);
+            EXPECT_EQ(local.reports()[0].description,
+                      "Cannot read the folder " + r + "/a/: " + std::string(std::strerror(c.error)));
+            EXPECT_EQ(local.reports()[0].location, location::kGetSubDirectories);
+        } else {
+            EXPECT_TRUE(local.empty());
+        }
+    }
+}
+
+TEST_F(WalkTest, FolderSwappedForALinkAfterItWasFoundIsNotEntered) {
+    mk("a");
+    mk("elsewhere/secret");
+    touch("elsewhere/secret/hidden.ppt");
+    std::string r = root();
+    // Once R has been read, "a" becomes a link to a folder outside the walk.
+    InjectFolderOpenFault([&](const std::string& folder) {
+        if (folder == r + "/a/") {
+            fs::remove_all(r + "/a");
+            fs::create_directory_symlink(r + "/elsewhere/secret", r + "/a");
+        }
+        return 0;
+    });
+    FileQueue queue;
+    ReportList local;
+    QueueFolderTree(r, "ppt", queue, local);
+    InjectFolderOpenFault({});
+    for (const std::string& item : queue.Items())
+        EXPECT_EQ(item.find(r + "/a/"), std::string::npos) << item;
+    EXPECT_TRUE(local.empty());
 }
 
 TEST_F(WalkTest, ListingMatchesPatternsAndSkipsFolders) {
