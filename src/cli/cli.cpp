@@ -298,12 +298,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return true;
         },
         [&](std::size_t i, const std::string& what) {
-            Prepared p;
-            p.job.path = o.paths[i];
-            ErrorReport report{what, location::kRenameFile, 0};
-            p.job.reports.push_back(report);
-            p.reports.report(report);
-            return p;
+            PreparedRename job;
+            job.path = o.paths[i];
+            job.reports.push_back(ErrorReport{what, location::kRenameFile, 0});
+            return job;
         });
 
     if (interrupted)
