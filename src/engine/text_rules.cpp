@@ -181,9 +181,9 @@ std::string KeepLetterChars(std::string_view utf8) {
         AppendUtf8(kept, cp);
     }
     utf8proc_uint8_t* nfc = nullptr;
-    utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(kept.data()),
-                                      static_cast<utf8proc_ssize_t>(kept.size()), &nfc,
-                                      static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    utf8proc_ssize_t n =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(kept.data()), static_cast<utf8proc_ssize_t>(kept.size()),
+                     &nfc, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
     if (n < 0)
         throw std::runtime_error(std::string("Cannot normalise the name: ") + utf8proc_errmsg(n));
     std::string out(reinterpret_cast<const char*>(nfc), static_cast<std::size_t>(n));

@@ -288,8 +288,8 @@ TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
 TEST_F(CliTest, HelpExplainsUsage) {
     auto r = Cli({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* s : {"deckwright-cli [OPTIONS] PATH...", "--out", "--mode", "--words", "--slide", "--pause",
-                          "--dry-run", "--print-text", "--keep-letters", "--jobs", "--json", "--verbose", "--version",
-                          "Exit status"})
+    for (const char* s :
+         {"deckwright-cli [OPTIONS] PATH...", "--out", "--mode", "--words", "--slide", "--pause", "--dry-run",
+          "--print-text", "--keep-letters", "--jobs", "--json", "--verbose", "--version", "Exit status"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s;
 }

@@ -194,7 +194,7 @@ TEST_F(RenameFileTest, NamesForBothSettings) {
          "Invoicefdp.exe x.ppt"},
         {"\ufeffAgenda", "?Agenda.ppt", "Agenda.ppt"},
         {"\xff\xfe broken", "?? broken.ppt", "\ufffd\ufffd broken.ppt"}, // ill-formed UTF-8 bytes
-        {"???", "Q3 report.v2.ppt", "Q3 report.v2.ppt"},                  // nothing left: the file's own name
+        {"???", "Q3 report.v2.ppt", "Q3 report.v2.ppt"},                 // nothing left: the file's own name
         {".NET Intro", "NET Intro.ppt", "NET Intro.ppt"},
         {"..?.", "Q3 report.v2.ppt", "Q3 report.v2.ppt"},
         {"\u202e.x", "?.x.ppt", "x.ppt"}, // the dots that lead once the control is gone
