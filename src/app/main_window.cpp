@@ -10,7 +10,10 @@
 #include "queue/folder_walk.h"
 #include "samples/sample_list.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <fstream>
 
 namespace deckwright {
 
@@ -35,6 +39,16 @@ int Px(int twips) {
 QRect TwipRect(int left, int top, int width, int height) {
     return {Px(left), Px(top), Px(width), Px(height)};
 }
+// The window is wider than its design by this many pixels, for the "New Name" column and the option check boxes;
+// controls that reached the right edge grow with it, none moves.
+constexpr int kExtraWidth = 340;
+QRect Wider(QRect r) {
+    r.setWidth(r.width() + kExtraWidth);
+    return r;
+}
+// Frames drawn as group boxes: the caption sits in the top border, the outline runs clear of the controls.
+const char* kFrameStyle = "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+                          "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 3px; }";
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -46,6 +60,7 @@ const char* kListTooltip =
 const char* kNotInstalled = "PowerPoint is not installed on this computer. You need to have it installed to use this "
                             "software without error.";
 const char* kSelectFolder = "Please select folder:";
+const char* kPreviewNamesKey = "PreviewNames";
 
 // Shows every report of the window as the modal "Application Error" box.
 class ReportBox : public ReportSink {
@@ -110,7 +125,7 @@ MainWindow::MainWindow(WindowEnvironment env)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
-    setFixedSize(536, 499);
+    setFixedSize(536 + kExtraWidth, 499);
     QFont windowFont("Arial");
     windowFont.setPointSizeF(9);
     windowFont.setBold(true);
@@ -125,7 +140,7 @@ void MainWindow::buildControls() {
     m_list = new QueueView(m_controller, m_env.programFolder, this);
     m_list->setObjectName("ListView1");
     m_list->setModel(m_model);
-    m_list->setGeometry(TwipRect(120, 120, 7800, 2535));
+    m_list->setGeometry(Wider(TwipRect(120, 120, 7800, 2535)));
     m_list->setToolTip(kListTooltip);
 
     auto frame = [&](const char* name, const char* caption, QRect where) {
@@ -135,16 +150,25 @@ void MainWindow::buildControls() {
         f->setAutoFillBackground(true);
         f->setMouseTracking(true);
         f->installEventFilter(this);
+        f->setStyleSheet(kFrameStyle);
         return f;
     };
-    m_frame1 = frame("Frame1", "Options", TwipRect(120, 3720, 7800, 825));
+    m_frame1 = frame("Frame1", "Options", Wider(TwipRect(120, 3720, 7800, 825)));
     m_combo1 = new QComboBox(m_frame1);
     m_combo1->setObjectName("Combo1");
     m_combo1->setGeometry(TwipRect(135, 315, 7380, 345));
+    auto checkBox = [&](const char* name, const char* caption, int top) {
+        auto* c = new QCheckBox(caption, m_frame1);
+        c->setObjectName(name);
+        c->setGeometry(Px(7660), top, kExtraWidth - 8, 18);
+        return c;
+    };
+    m_previewNames = checkBox("PreviewNames", "Preview names before copying", 13);
+    m_keepLetters = checkBox("KeepLetters", "Keep accented and non-Latin letters in names", 32);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("ProgressBar1");
-    m_progress->setGeometry(TwipRect(120, 6975, 7800, 405));
+    m_progress->setGeometry(Wider(TwipRect(120, 6975, 7800, 405)));
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(true);
     m_progress->setAlignment(Qt::AlignCenter);
@@ -164,26 +188,43 @@ void MainWindow::buildControls() {
         return b;
     };
     button(1, "Add PowerPoint File(s)", this, TwipRect(120, 2750, 3840, 405));
-    button(5, "Add All File(s) In Folder", this, TwipRect(4080, 2750, 3840, 405));
-    button(2, "Start Renaming", this, TwipRect(120, 6450, 7800, 405));
+    button(5, "Add All File(s) In Folder", this, Wider(TwipRect(4080, 2750, 3840, 405)));
+    button(2, "Start Renaming", this, Wider(TwipRect(120, 6450, 7800, 405)));
     button(3, "Clear List", this, TwipRect(120, 3260, 3840, 405));
-    button(4, "Load Sample/Example Files", this, TwipRect(4080, 3260, 3840, 405));
+    button(4, "Load Sample/Example Files", this, Wider(TwipRect(4080, 3260, 3840, 405)));
 
-    m_frame2 = frame("Frame2", "Save Results To This Folder", TwipRect(120, 4620, 7800, 810));
+    m_frame2 = frame("Frame2", "Save Results To This Folder", Wider(TwipRect(120, 4620, 7800, 810)));
     m_text1 = new QLineEdit(m_frame2);
     m_text1->setObjectName("Text1");
     m_text1->setGeometry(TwipRect(240, 300, 6630, 345));
     button(6, "...", m_frame2, TwipRect(6960, 300, 600, 345));
     m_buttons[5]->setFont(windowFont);
 
-    m_frame3 = frame("Frame3", "Pause Between Each File", TwipRect(120, 5490, 7800, 825));
+    m_frame3 = frame("Frame3", "Pause Between Each File", Wider(TwipRect(120, 5490, 7800, 825)));
     m_text2 = new QLineEdit(m_frame3);
     m_text2->setObjectName("Text2");
-    m_text2->setGeometry(TwipRect(240, 300, 7335, 345));
+    m_text2->setGeometry(Wider(TwipRect(240, 300, 7335, 345)));
 
-    // Tab order of the control table.
-    QWidget* order[] = {m_list,       m_combo1,     m_progress, m_buttons[0], m_buttons[4], m_buttons[1],
-                        m_buttons[2], m_buttons[3], m_text1,    m_buttons[5], m_text2};
+    // A frame's style sheet would otherwise give its controls the default font.
+    for (QGroupBox* f : {m_frame1, m_frame2, m_frame3})
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != m_buttons[5])
+                w->setFont(windowFont);
+
+    // The list's context menu: the last run's account.
+    m_saveReport = new QAction("Save Report...", m_list);
+    m_saveReport->setObjectName("SaveReport");
+    m_copyReport = new QAction("Copy Report", m_list);
+    m_copyReport->setObjectName("CopyReport");
+    m_list->addActions({m_saveReport, m_copyReport});
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_saveReport->setEnabled(false);
+    m_copyReport->setEnabled(false);
+
+    // Tab order of the control table, the option check boxes after the mode list.
+    QWidget* order[] = {m_list,       m_combo1,     m_previewNames, m_keepLetters, m_progress,
+                        m_buttons[0], m_buttons[4], m_buttons[1],   m_buttons[2],  m_buttons[3],
+                        m_text1,      m_buttons[5], m_text2};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -207,6 +248,11 @@ void MainWindow::wireControls() {
             [this, save](int) { save(settings::kCombo1, m_combo1->currentText()); });
     connect(m_text1, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText1, t); });
     connect(m_text2, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText2, t); });
+    connect(m_previewNames, &QCheckBox::toggled, this, [save](bool on) { save(kPreviewNamesKey, on ? "1" : "0"); });
+    connect(m_keepLetters, &QCheckBox::toggled, this,
+            [save](bool on) { save(settings::kKeepLetters, on ? "1" : "0"); });
+    connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
+    connect(m_copyReport, &QAction::triggered, this, [this] { copyReport(); });
 
     connect(m_list, &QueueView::pathsDropped, this,
             [this](const std::vector<std::string>& paths) { handle([&] { dropPaths(paths); }); });
@@ -230,11 +276,21 @@ void MainWindow::wireControls() {
     run.modeText = [this] { return m_combo1->currentText().toStdString(); };
     run.outputFolder = [this] { return m_text1->text().toStdString(); };
     run.pauseText = [this] { return m_text2->text().toStdString(); };
+    run.keepLetters = [this] { return m_keepLetters->isChecked(); };
+    run.previewNames = [this] { return m_previewNames->isChecked(); };
     m_run = new RenameRun(std::move(run), this);
     connect(m_run, &RenameRun::progressChanged, this,
             [this](int value, const QString& text) { setProgress(value, text.toStdString()); });
     connect(m_run, &RenameRun::workingChanged, this,
             [this](bool working) { m_buttons[1]->setText(working ? "Stop Renaming" : "Start Renaming"); });
+    connect(m_run, &RenameRun::started, this, [this] { m_model->clearOutcomes(); });
+    connect(m_run, &RenameRun::fileDone, this,
+            [this](int position, const FileOutcome& outcome) { m_model->setOutcome(position, outcome); });
+    connect(m_run, &RenameRun::reportChanged, this, [this] {
+        bool any = !m_run->report().empty();
+        m_saveReport->setEnabled(any);
+        m_copyReport->setEnabled(any);
+    });
 }
 
 bool MainWindow::formLoad() {
@@ -261,7 +317,10 @@ bool MainWindow::formLoad() {
         QApplication::setApplicationDisplayName(Q(m_appTitle));
     });
     guard.step(128, [&] { m_list->header()->setVisible(true); });
-    guard.step(130, [&] { m_list->setColumnWidth(0, Px(7000)); });
+    guard.step(130, [&] {
+        m_list->setColumnWidth(0, Px(7000));
+        m_list->header()->setStretchLastSection(true); // "New Name" takes the rest of the width
+    });
     int number = 132;
     for (const char* mode : kRenameModeTexts) {
         guard.step(number, [&] { m_combo1->addItem(mode); });
@@ -285,6 +344,11 @@ bool MainWindow::formLoad() {
         m_text1->setText(Q(store.GetSetting(settings::kText1, desktop)));
     });
     guard.step(150, [&] { m_text2->setText(Q(store.GetSetting(settings::kText2, "2"))); });
+    // The option check boxes, stored as "1" or "0".
+    guard.step(152, [&] {
+        m_previewNames->setChecked(store.GetSetting(kPreviewNamesKey, "0") == "1");
+        m_keepLetters->setChecked(store.GetSetting(settings::kKeepLetters, "0") == "1");
+    });
     return true;
 }
 
@@ -412,7 +476,7 @@ void MainWindow::pushButton1Click() {
     // The dialog is made fresh for every showing (104 to 110), with its title and filters.
     guard.step(112, [&] {
         chosen = m_env.dialogs->openFiles("Add File(s) - Hold Ctrl to select multiple files",
-                                          {"PowerPoint Files (*.p*)", "All Files (*.*)"});
+                                          {"Presentations (*.p* *.odp *.otp *.fodp)", "All Files (*)"});
     });
     if (chosen.empty())
         return; // 114: cancelled
@@ -436,6 +500,26 @@ void MainWindow::pushButton2Click() {
 
 bool MainWindow::runInProgress() const {
     return m_run->inProgress();
+}
+
+void MainWindow::saveReport() {
+    std::string path = m_env.dialogs->saveFile("Save Report", m_text1->text().toStdString() + "report.csv",
+                                               {"CSV Files (*.csv)", "All Files (*)"});
+    if (path.empty())
+        return;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    WriteOutcomesCsv(file, m_run->report());
+    file.close();
+    if (!file)
+        m_env.dialogs->message(m_appTitle, "The report could not be written to " + path + ".", Dialogs::Icon::Warning);
+}
+
+void MainWindow::copyReport() {
+    QGuiApplication::clipboard()->setText(Q(OutcomesCsv(m_run->report())));
+}
+
+const std::vector<FileOutcome>& MainWindow::runReport() const {
+    return m_run->report();
 }
 
 void MainWindow::pushButton3Click() {

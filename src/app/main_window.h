@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/queue_model.h"
 #include "engine/error_report.h"
+#include "engine/file_outcome.h"
 #include "engine/presentation.h"
 #include "engine/settings_store.h"
 
@@ -15,7 +16,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -76,6 +79,10 @@ public:
     void queueStartupPaths(const std::vector<std::string>& paths);
     // Removes the selected entry (double-click, Delete) unless busy.
     void removeSelectedEntry();
+    // The list's context menu: the last run's account as a CSV file, or on the clipboard.
+    void saveReport();
+    void copyReport();
+    const std::vector<FileOutcome>& runReport() const;
 
     FileQueue& queue() { return m_model->queue(); }
     QueueController& queueController() { return m_controller; }
@@ -126,6 +133,10 @@ private:
     QGroupBox* m_frame2 = nullptr;
     QGroupBox* m_frame3 = nullptr;
     QComboBox* m_combo1 = nullptr;
+    QCheckBox* m_previewNames = nullptr;
+    QCheckBox* m_keepLetters = nullptr;
+    QAction* m_saveReport = nullptr;
+    QAction* m_copyReport = nullptr;
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
     QProgressBar* m_progress = nullptr;

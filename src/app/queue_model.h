@@ -1,13 +1,16 @@
-// The file queue as a one-column Qt list model for the list view.
+// The file queue as a Qt table model: the path, and what the last run or preview made of each file.
 #pragma once
 
+#include "engine/file_outcome.h"
 #include "queue/file_queue.h"
 
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
+
+#include <map>
 
 namespace deckwright {
 
-class QueueModel : public QAbstractListModel, private FileQueue::Listener {
+class QueueModel : public QAbstractTableModel, private FileQueue::Listener {
     Q_OBJECT
 public:
     explicit QueueModel(QObject* parent = nullptr);
@@ -15,11 +18,21 @@ public:
 
     FileQueue& queue() { return m_queue; }
 
+    // Shows what became of the file at the position, if that entry still holds the outcome's source.
+    void setOutcome(int position, const FileOutcome& outcome);
+    void clearOutcomes();
+    // The "New Name" cell's text: the new file name, "(already there)", "(no text)" or "Failed: " and the first cause.
+    static QString NewNameText(const FileOutcome& outcome);
+    // Every report of the file, one per line with its procedure and step number.
+    static QString ReportsText(const FileOutcome& outcome);
+
     int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     static constexpr const char* kHeader = "PowerPoint File(s)";
+    static constexpr const char* kNewNameHeader = "New Name";
 
 private:
     void aboutToInsert(int position) override;
@@ -31,6 +44,8 @@ private:
     void changed(int position) override;
 
     FileQueue m_queue;
+    // Outcomes by entry; any change of the queue clears them, so they never describe a moved or other path.
+    std::map<FileQueue::EntryId, FileOutcome> m_outcomes;
 };
 
 } // namespace deckwright

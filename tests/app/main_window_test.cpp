@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -61,22 +62,46 @@ protected:
 TEST_F(WindowTest, LayoutFollowsTheControlTable) {
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
-    EXPECT_EQ(w.size(), QSize(536, 499));
+    // The design's controls keep their places; the window, and what reached its right edge, grew to the right.
+    const int extra = 340;
+    EXPECT_EQ(w.size(), QSize(536 + extra, 499));
     EXPECT_EQ(w.windowTitle(), "Deckwright");
     struct Control {
         const char* name;
         QRect where;
+        bool grows;
     } controls[] = {
-        {"ListView1", {8, 8, 520, 169}},     {"Frame1", {8, 248, 520, 55}},      {"Combo1", {9, 21, 492, 23}},
-        {"ProgressBar1", {8, 465, 520, 27}}, {"PushButton1", {8, 183, 256, 27}}, {"PushButton5", {272, 183, 256, 27}},
-        {"PushButton2", {8, 430, 520, 27}},  {"PushButton3", {8, 217, 256, 27}}, {"PushButton4", {272, 217, 256, 27}},
-        {"Frame2", {8, 308, 520, 54}},       {"Text1", {16, 20, 442, 23}},       {"PushButton6", {464, 20, 40, 23}},
-        {"Frame3", {8, 366, 520, 55}},       {"Text2", {16, 20, 489, 23}},
+        {"ListView1", {8, 8, 520, 169}, true},      {"Frame1", {8, 248, 520, 55}, true},
+        {"Combo1", {9, 21, 492, 23}, false},        {"ProgressBar1", {8, 465, 520, 27}, true},
+        {"PushButton1", {8, 183, 256, 27}, false},  {"PushButton5", {272, 183, 256, 27}, true},
+        {"PushButton2", {8, 430, 520, 27}, true},   {"PushButton3", {8, 217, 256, 27}, false},
+        {"PushButton4", {272, 217, 256, 27}, true}, {"Frame2", {8, 308, 520, 54}, true},
+        {"Text1", {16, 20, 442, 23}, false},        {"PushButton6", {464, 20, 40, 23}, false},
+        {"Frame3", {8, 366, 520, 55}, true},        {"Text2", {16, 20, 489, 23}, true},
     };
-    for (const auto& c : controls)
+    for (auto c : controls) {
+        if (c.grows)
+            c.where.setWidth(c.where.width() + extra);
         EXPECT_EQ(child<QWidget>(w, c.name)->geometry(), c.where) << c.name;
+    }
+    // Both option check boxes sit in the Options frame, beside the mode list.
+    for (const char* name : {"PreviewNames", "KeepLetters"}) {
+        auto* box = child<QCheckBox>(w, name);
+        EXPECT_EQ(box->parentWidget(), child<QGroupBox>(w, "Frame1")) << name;
+        EXPECT_GT(box->geometry().left(), child<QWidget>(w, "Combo1")->geometry().right()) << name;
+    }
+    EXPECT_EQ(child<QCheckBox>(w, "PreviewNames")->text(), "Preview names before copying");
+    EXPECT_EQ(child<QCheckBox>(w, "KeepLetters")->text(), "Keep accented and non-Latin letters in names");
+    // No control crosses a frame's outline: each lies below the caption's line and inside the border.
+    for (const char* frame : {"Frame1", "Frame2", "Frame3"}) {
+        auto* f = child<QGroupBox>(w, frame);
+        QRect inside = f->rect().adjusted(1, 8, -1, -1);
+        for (QWidget* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(inside.contains(c->geometry())) << frame << " " << c->objectName().toStdString();
+    }
     auto* list = child<QTreeView>(w, "ListView1");
     EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "PowerPoint File(s)");
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "New Name");
     EXPECT_EQ(list->columnWidth(0), 466);
     EXPECT_TRUE(list->toolTip().startsWith("Drag and drop files here. Double-click item to remove it."));
     EXPECT_EQ(child<QPushButton>(w, "PushButton4")->text(), "Load Sample/Example Files");
@@ -127,6 +152,19 @@ TEST_F(WindowTest, LaterStartsRestoreStoredValuesIncludingEmptyTexts) {
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     EXPECT_EQ(store.GetSetting("Combo1", "?"), "Rename by x first word(s) in footer");
+
+    // The option check boxes: absent keys mean off; each click is stored at once as "1" or "0".
+    EXPECT_FALSE(child<QCheckBox>(w, "PreviewNames")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(w, "KeepLetters")->isChecked());
+    child<QCheckBox>(w, "KeepLetters")->click();
+    EXPECT_EQ(store.GetSetting("KeepLetters", "?"), "1");
+    child<QCheckBox>(w, "PreviewNames")->click();
+    child<QCheckBox>(w, "PreviewNames")->click();
+    EXPECT_EQ(store.GetSetting("PreviewNames", "?"), "0");
+    MainWindow again(env(store));
+    ASSERT_TRUE(again.formLoad());
+    EXPECT_TRUE(child<QCheckBox>(again, "KeepLetters")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(again, "PreviewNames")->isChecked());
 
     store.SaveSetting("Combo1", "Rename by magic");
     MainWindow unknown(env(store));

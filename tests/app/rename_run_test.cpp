@@ -5,7 +5,10 @@
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QLineEdit>
@@ -47,6 +50,18 @@ protected:
         QObject::connect(window.get(), &MainWindow::progressChanged,
                          [this](int value, const QString& text) { progress.emplace_back(value, text.toStdString()); });
     }
+    // The "New Name" cells, top to bottom.
+    std::vector<std::string> newNames() const {
+        std::vector<std::string> out;
+        auto* model = window->findChild<QTreeView*>("ListView1")->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            out.push_back(model->index(r, 1).data().toString().toStdString());
+        return out;
+    }
+    std::string tooltip(int row) const {
+        auto* model = window->findChild<QTreeView*>("ListView1")->model();
+        return model->index(row, 1).data(Qt::ToolTipRole).toString().toStdString();
+    }
     std::string deck(const std::string& name, const std::string& title) {
         PptxSpec s;
         s.slides = {TextShape({title}), TextShape({"Slide two " + title})};
@@ -56,6 +71,13 @@ protected:
     void setMode(RenameMode mode) { window->findChild<QComboBox*>("Combo1")->setCurrentIndex(static_cast<int>(mode)); }
     void setText(const char* box, const std::string& text) {
         window->findChild<QLineEdit*>(box)->setText(QString::fromStdString(text));
+    }
+    // The first line of every closing box ("Done." or "Stopped after ..."), in order.
+    std::vector<std::string> closings() const {
+        std::vector<std::string> out;
+        for (const auto& t : dialogs.texts("buttonMessage"))
+            out.push_back(t.substr(0, t.find("\r\n")));
+        return out;
     }
 
     TempDir dir;
@@ -107,7 +129,11 @@ TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
     dialogs.inputs = {"abc", "2.5"}; // not numeric, then 2.5, which becomes 2
     window->pushButton2Click();
     EXPECT_EQ(dialogs.texts("input"), (std::vector<std::string>{"Enter X", "Enter X"}));
-    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Must be numeric.", "Done."}));
+    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Must be numeric."}));
+    EXPECT_EQ(dialogs.texts("buttonMessage"),
+              (std::vector<std::string>{"Done.\r\n3 renamed, 0 already there, 0 without text, 0 failed"}));
+    EXPECT_EQ(dialogs.lastButton, "Open Folder");
+    EXPECT_TRUE(dialogs.texts("openFolder").empty()); // OK, not Open Folder, closed the box
     EXPECT_EQ(dialogs.lastPreset, "1");
     EXPECT_EQ(ListFolder(out),
               (std::vector<std::string>{"Budget Plan.pptx", "Quarterly Report.pptx", "Team Offsite.pptx"}));
@@ -149,7 +175,128 @@ TEST_F(RunTest, FailingFileIsReportedAndTheRunGoesOn) {
     // Each box names the file on a line of its own above the report.
     EXPECT_EQ(reports[0].rfind(in + "/broken.pptx\r\nNot a presentation file\r\n", 0), 0u) << reports[0];
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx", "Deck2.pptx", "Deck4.pptx", "Deck5.pptx"}));
-    EXPECT_EQ(dialogs.texts("message").back(), "Done.");
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
+}
+
+// One file of each outcome: renamed, already there, no text, failed.
+class AccountTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        window->queue().Add(deck("new.pptx", "Fresh"));
+        window->queue().Add(deck("same.pptx", "Twin"));
+        fs::copy_file(in + "/same.pptx", out + "/Twin.pptx");
+        PptxSpec empty;
+        empty.slides = {TextShape({""})};
+        WritePptx(in + "/empty.pptx", empty);
+        window->queue().Add(in + "/empty.pptx");
+        WriteFile(in + "/broken.pptx", "not a deck");
+        window->queue().Add(in + "/broken.pptx");
+        setText("Text1", out + "/");
+    }
+};
+
+TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
+    dialogs.inputs = {"1"};
+    dialogs.extraButtons = {true};
+    window->pushButton2Click();
+    EXPECT_EQ(newNames(), (std::vector<std::string>{"Fresh.pptx", "(already there)", "(no text)",
+                                                    "Failed: Not a presentation file"}));
+    // The tooltip lists every report of the file with its step.
+    EXPECT_EQ(tooltip(0), "");
+    const auto& failed = window->runReport().at(3).reports;
+    ASSERT_GT(failed.size(), 1u);
+    std::string lines;
+    for (const auto& r : failed)
+        lines += (lines.empty() ? "" : "\n") + std::string("RenameFile step ") + std::to_string(r.line) + ": " +
+                 r.description;
+    EXPECT_EQ(tooltip(3), lines);
+    EXPECT_EQ(lines.rfind("RenameFile step 122: Not a presentation file\n", 0), 0u) << lines;
+    EXPECT_EQ(dialogs.texts("buttonMessage"),
+              (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
+    EXPECT_EQ(dialogs.texts("openFolder"), (std::vector<std::string>{out + "/"}));
+
+    // The report file: one row per queued file, quoted where a field needs it.
+    std::string saved = dir.path() + "/report.csv";
+    dialogs.savePaths = {"", saved};
+    window->findChild<QAction*>("SaveReport")->trigger(); // cancelled: nothing written
+    EXPECT_FALSE(fs::exists(saved));
+    EXPECT_EQ(dialogs.lastSuggestedPath, out + "/report.csv");
+    window->findChild<QAction*>("SaveReport")->trigger();
+    std::string expected = "source,outcome,destination,text,error\r\n" + in + "/new.pptx,renamed," + out +
+                           "/Fresh.pptx,Fresh,\r\n" + in + "/same.pptx,already-there," + out + "/Twin.pptx,Twin,\r\n" +
+                           in + "/empty.pptx,no-text,,,\r\n" + in + "/broken.pptx,failed,,,Not a presentation file\r\n";
+    EXPECT_EQ(ReadFile(saved), expected);
+    window->findChild<QAction*>("CopyReport")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
+
+    // The column clears when the queue changes; the report stays until the next run.
+    window->queue().Add(in + "/new.pptx");
+    EXPECT_EQ(newNames(), std::vector<std::string>(5, ""));
+    EXPECT_EQ(window->runReport().size(), 4u);
+}
+
+TEST_F(AccountTest, DontShowMoreErrorsSilencesTheRestOfTheRun) {
+    WriteFile(in + "/broken2.pptx", "still not a deck");
+    window->queue().Add(in + "/broken2.pptx");
+    dialogs.inputs = {"1"};
+    dialogs.checks = {true}; // ticked in the first box
+    window->pushButton2Click();
+    ASSERT_EQ(dialogs.reports().size(), 1u);
+    EXPECT_EQ(dialogs.lastCheckBox, "&Don't show more errors during this run");
+    EXPECT_EQ(dialogs.reports()[0].rfind(in + "/broken.pptx\r\nNot a presentation file\r\n", 0), 0u);
+    // Every report still reaches the column and the report.
+    EXPECT_EQ(newNames().back(), "Failed: Not a presentation file");
+    EXPECT_EQ(window->runReport().back().kind, OutcomeKind::Failed);
+    EXPECT_GT(window->runReport().back().reports.size(), 1u);
+
+    // The next run shows boxes again.
+    dialogs.asked.clear();
+    dialogs.inputs = {"1"};
+    window->pushButton2Click();
+    EXPECT_GT(dialogs.reports().size(), 2u);
+}
+
+TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
+    window->findChild<QCheckBox*>("PreviewNames")->setChecked(true);
+    EXPECT_EQ(store.GetSetting("PreviewNames", ""), "1");
+    auto before = ListFolder(out);
+    std::vector<std::string> atQuestion;
+    dialogs.onQuestion = [&](const std::string&) { atQuestion = newNames(); };
+
+    // No: nothing written, the names stay visible, no closing box.
+    dialogs.inputs = {"1"};
+    dialogs.answers = {Dialogs::Answer::No};
+    window->pushButton2Click();
+    EXPECT_EQ(dialogs.texts("question"),
+              (std::vector<std::string>{"Copy 2 files into " + out + "/ under the names shown?"}));
+    std::vector<std::string> previewed = {"Fresh.pptx", "(already there)", "(no text)",
+                                          "Failed: Not a presentation file"};
+    EXPECT_EQ(atQuestion, previewed);
+    EXPECT_EQ(newNames(), previewed);
+    EXPECT_EQ(ListFolder(out), before);
+    EXPECT_TRUE(dialogs.texts("buttonMessage").empty());
+    EXPECT_EQ(dialogs.reports().size(), 3u); // the broken file's boxes, once
+    EXPECT_FALSE(window->isBusy());
+
+    // Yes: each name is decided again when its copy is placed. Meanwhile the fresh file changed its title and
+    // another file took the name it would have had.
+    dialogs.asked.clear();
+    dialogs.inputs = {"1"};
+    dialogs.answers = {Dialogs::Answer::Yes};
+    dialogs.onQuestion = [&](const std::string&) {
+        deck("new.pptx", "Renewed");
+        WriteFile(out + "/Renewed.pptx", "someone else's");
+    };
+    window->pushButton2Click();
+    EXPECT_EQ(newNames(), (std::vector<std::string>{"Renewed (2).pptx", "(already there)", "(no text)",
+                                                    "Failed: Not a presentation file"}));
+    EXPECT_EQ(ReadFile(out + "/Renewed (2).pptx"), ReadFile(in + "/new.pptx"));
+    EXPECT_FALSE(fs::exists(out + "/Fresh.pptx"));
+    EXPECT_EQ(dialogs.texts("buttonMessage"),
+              (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
+    EXPECT_EQ(dialogs.reports().size(), 3u); // the preview showed them; copying raised nothing new
+    EXPECT_EQ(window->runReport().size(), 4u);
 }
 
 TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedPerFile) {
@@ -168,7 +315,7 @@ TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedPerFile) {
               (std::vector<std::string>{a + "Overflow\r\n" + run + "146", a + "Type mismatch\r\n" + run + "150",
                                         b + "Overflow\r\n" + run + "146", b + "Type mismatch\r\n" + run + "150"}));
     EXPECT_TRUE(fs::is_empty(out));
-    EXPECT_EQ(dialogs.texts("message").back(), "Done.");
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
 }
 
 TEST_F(RunTest, ClearListRefusedMidRunAndTheRunEndsWithTheQueue) {
@@ -188,7 +335,8 @@ TEST_F(RunTest, ClearListRefusedMidRunAndTheRunEndsWithTheQueue) {
     window->pushButton2Click();
     EXPECT_TRUE(pressed);
     EXPECT_EQ(dialogs.texts("input").size(), 1u);
-    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Done."}));
+    EXPECT_TRUE(dialogs.texts("message").empty());
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
     EXPECT_TRUE(dialogs.reports().empty());
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx"}));
 }
@@ -232,7 +380,7 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
         // The current file's copy is complete, no later file is touched, no working copy is left.
         EXPECT_EQ(ListFolder(out), c.copies);
         EXPECT_LT(now, c.clockBelow);
-        EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{c.closing}));
+        EXPECT_EQ(closings(), (std::vector<std::string>{c.closing}));
         EXPECT_EQ(progress.back(), (std::pair<int, std::string>{0, "Progress Bar"}));
         EXPECT_FALSE(window->runInProgress());
         EXPECT_FALSE(window->isBusy());
@@ -244,7 +392,8 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
     setText("Text2", "0");
     dialogs.inputs = {"1"};
     button->click();
-    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Done."}));
+    EXPECT_TRUE(dialogs.texts("message").empty());
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
     EXPECT_EQ(ListFolder(out).size(), 4u);
 }
 
@@ -269,7 +418,8 @@ TEST_F(RunTest, CancelAtXOrYAbandonsTheRunSilently) {
         std::vector<std::string> expected;
         if (c.prompts.size() == 2 && c.prompts[1] == "Enter X")
             expected = {"Must be numeric."};
-        EXPECT_EQ(dialogs.texts("message"), expected); // no "Done."
+        EXPECT_EQ(dialogs.texts("message"), expected);
+        EXPECT_TRUE(closings().empty()); // no "Done."
         EXPECT_TRUE(fs::is_empty(out));
         EXPECT_FALSE(window->runInProgress());
         EXPECT_FALSE(window->isBusy());
@@ -301,7 +451,8 @@ TEST_F(RunTest, FolderAddDuringARunKeepsTheWindowBusy) {
     });
     window->pushButton2Click();
     EXPECT_TRUE(added);
-    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Done."}));
+    EXPECT_TRUE(dialogs.texts("message").empty());
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
     EXPECT_FALSE(window->isBusy());
     EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
 }
@@ -316,7 +467,7 @@ TEST_F(RunTest, PauseLetsEventsRunAndEndsAtMidnight) {
     dialogs.inputs = {"1"};
     window->pushButton2Click();
     EXPECT_EQ(next, 4u); // the wait crossing midnight ended there instead of waiting for five seconds
-    EXPECT_EQ(dialogs.texts("message").back(), "Done.");
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
 }
 
 TEST_F(RunTest, AddFilesFromTheDialog) {
@@ -326,7 +477,8 @@ TEST_F(RunTest, AddFilesFromTheDialog) {
     window->pushButton1Click();
     window->pushButton1Click();
     EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/data//one.pptx", "/data/x/a.ppt", "/data/x/b.odp"}));
-    EXPECT_EQ(dialogs.filtersSeen, (std::vector<std::string>{"PowerPoint Files (*.p*)", "All Files (*.*)"}));
+    EXPECT_EQ(dialogs.filtersSeen,
+              (std::vector<std::string>{"Presentations (*.p* *.odp *.otp *.fodp)", "All Files (*)"}));
     EXPECT_EQ(dialogs.asked[0].title, "Add File(s) - Hold Ctrl to select multiple files");
 }
 
@@ -481,5 +633,6 @@ TEST_F(RunTest, ClosingMidRunLeavesNoPartialFiles) {
     // Closed as file 2 came up: file 1's copy is complete, file 2 was never started, no working copy is left.
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx"}));
     EXPECT_TRUE(dialogs.texts("message").empty()); // no "Done." after closing
+    EXPECT_TRUE(closings().empty());
     ResetCancel();
 }

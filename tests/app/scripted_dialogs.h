@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     std::deque<std::vector<std::string>> files;
     std::deque<std::string> folders;
     std::vector<Asked> asked;
+    // Called as each question is asked, before it is answered (to change the world meanwhile).
+    std::function<void(const std::string& text)> onQuestion;
     std::vector<std::string> filtersSeen;
     std::string lastPreset, lastInitialFolder;
 
@@ -51,6 +54,8 @@ public:
     }
     Answer question(const std::string& title, const std::string& text) override {
         asked.push_back({"question", title, text});
+        if (onQuestion)
+            onQuestion(text);
         return next(answers, "question");
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
