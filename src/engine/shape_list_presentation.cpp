@@ -20,10 +20,13 @@ Result<const std::vector<ShapeInfo>*> ShapeListPresentation::slide(int n) {
         return notOpen();
     if (n == m_cachedSlide && n != 0)
         return &m_cachedShapes;
-    auto count = countSlides();
-    if (!count)
-        return count.failure();
-    if (n < 1 || n > count.value()) {
+    auto exists = hasSlide(n);
+    if (!exists)
+        return exists.failure();
+    if (!exists.value()) {
+        auto count = countSlides();
+        if (!count)
+            return count.failure();
         std::string has = count.value() == 0   ? "no slides"
                           : count.value() == 1 ? "1 slide"
                                                : std::to_string(count.value()) + " slides";
@@ -35,6 +38,13 @@ Result<const std::vector<ShapeInfo>*> ShapeListPresentation::slide(int n) {
     m_cachedShapes = std::move(shapes.value());
     m_cachedSlide = n;
     return &m_cachedShapes;
+}
+
+Result<bool> ShapeListPresentation::hasSlide(int n) {
+    auto count = countSlides();
+    if (!count)
+        return count.failure();
+    return n >= 1 && n <= count.value();
 }
 
 Result<const ShapeInfo*> ShapeListPresentation::shape(int n, int i) {

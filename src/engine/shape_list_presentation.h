@@ -19,6 +19,9 @@ public:
 
 protected:
     virtual Result<int> countSlides() = 0;
+    // Whether slide n exists. By default the count tells; a reader that can tell without counting every slide
+    // overrides it.
+    virtual Result<bool> hasSlide(int n);
     // Top-level shapes of slide n (1 <= n <= countSlides()).
     virtual Result<std::vector<ShapeInfo>> readSlide(int n) = 0;
     virtual Result<std::string> readHeader() = 0;

@@ -644,7 +644,9 @@ const std::vector<Row> kRows = {
      [](const std::string& path) {
          std::string content = Replaced(OdpContent(), "</office:body>", "</office:bod>");
          WriteZip(path, OdpEntries(content));
-         return NotWellFormed("content.xml", content, "</office:bod>");
+         // Reported at the column after the end tag.
+         return kDamaged + "content.xml is not well-formed XML (Opening and ending tag mismatch: body line 1 and " +
+                "bod at line 1, column " + std::to_string(content.find("</office:bod>") + 14) + ")";
      }},
     {"odp-content-missing", "odp",
      [](const std::string& path) {
@@ -659,6 +661,43 @@ const std::vector<Row> kRows = {
                                             "<!DOCTYPE x [<!ENTITY a \"b\">]><office:document-content")));
          return kDamaged + "content.xml has a DOCTYPE, which a package part may not have";
      }},
+    {"odp-content-cut-after-first-page", "odp",
+     [](const std::string& path) {
+         // Reading stops after the page a place needs, so only reads that go past the cut see it (here, the count).
+         std::string content = OdpContent();
+         content = content.substr(0, content.find("Body"));
+         WriteZip(path, OdpEntries(content));
+         return kDamaged + "content.xml is not well-formed XML (it ends inside an open element, after " +
+                std::to_string(content.size()) + " bytes)";
+     }},
+    {"odp-undeclared-entity", "odp",
+     [](const std::string& path) {
+         std::string content = Replaced(OdpContent(), "Title", "Title&lol;");
+         WriteZip(path, OdpEntries(content));
+         return kDamaged + "content.xml is not well-formed XML (Entity 'lol' not defined at line 1, column " +
+                std::to_string(content.find("&lol;") + 6) + ")";
+     }},
+    {"odp-elements-nested-a-million-deep", "odp",
+     [](const std::string& path) {
+         std::string deep;
+         for (int i = 0; i < 1000000; ++i)
+             deep += "<text:span>";
+         for (int i = 0; i < 1000000; ++i)
+             deep += "</text:span>";
+         RawZip(Raw(OdpEntries(OdpContent(OdpPage("Title" + deep) + OdpPage("Body"))))).save(path);
+         return kDamaged + "content.xml nests elements deeper than 256 levels";
+     }},
+    {"odp-markup-over-limit", "odp",
+     [](const std::string& path) {
+         // Counted over all that is parsed, also where nothing is kept.
+         std::string many = "<office:automatic-styles>";
+         for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
+             many += "<a/>";
+         many += "</office:automatic-styles><office:body>";
+         RawZip(Raw(OdpEntries(Replaced(OdpContent(), "<office:body>", many)))).save(path);
+         return kDamaged + "content.xml holds more than " + std::to_string(limits::kMaxXmlMarkup) +
+                " tags and attributes";
+     }},
     {"odp-case-variant-part-names", "odp",
      [](const std::string& path) {
          // OpenDocument part names are case-sensitive: the exact name is the part.
@@ -671,9 +710,8 @@ const std::vector<Row> kRows = {
      [](const std::string& path) {
          std::string cut = FlatOdp().substr(0, FlatOdp().find("</office:presentation>"));
          WriteFile(path, cut);
-         // Input that ends inside open elements is reported at its last byte.
-         return kDamaged + "the document is not well-formed XML (Start-end tags mismatch at offset " +
-                std::to_string(cut.size() - 1) + ")";
+         return kDamaged + "the document is not well-formed XML (it ends inside an open element, after " +
+                std::to_string(cut.size()) + " bytes)";
      }},
 
     // Wrappers and names.

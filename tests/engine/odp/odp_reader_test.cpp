@@ -25,7 +25,8 @@ constexpr const char* kNamespaces = " xmlns:office=\"urn:oasis:names:tc:opendocu
 constexpr const char* kOdp = "application/vnd.oasis.opendocument.presentation";
 
 std::string Page(const std::string& inner, const std::string& attributes = "") {
-    return "<draw:page draw:name=\"p\"" + attributes + ">" + inner + "</draw:page>";
+    std::string name = attributes.find("draw:name=") == std::string::npos ? " draw:name=\"p\"" : "";
+    return "<draw:page" + name + attributes + ">" + inner + "</draw:page>";
 }
 
 std::string TextBox(const std::string& inner) {
@@ -169,10 +170,15 @@ TEST_F(OdpReader, TextOfParagraphsListsAndInlineMarkup) {
          "A\rB\rC\rD"},
         {"<text:p>a<text:s/>b <text:s text:c=\"2\"/>c<text:s text:c=\"x\"/>d</text:p>", "a b   c d"},
         {"<text:p>one<text:line-break/>two<text:tab/>three</text:p>", "one\vtwo\tthree"},
-        // Line breaks and indentation of the XML are not text; the space between two spans is.
+        // Line breaks and indentation of the XML collapse to one space and go at the start of a paragraph; one
+        // stays at its end, as LibreOffice reads it.
         {"<text:p>\n  <text:span>Two</text:span>\n  <text:span>words</text:span> \t\n</text:p>\n"
-         "<text:p>x \n y</text:p>",
-         "Two words\rx y"},
+         "<text:p>x \n y</text:p><text:p>End<text:span> </text:span></text:p><text:p>Sp<text:s/></text:p>",
+         "Two words \rx y\rEnd \rSp "},
+        // Elements of other vocabularies keep their text, unless marked as not for processing.
+        {"<text:p xmlns:foo=\"http://example.org/foo\">Before <foo:mark>Foreign <foo:b>text</foo:b></foo:mark> after "
+         "<foo:skip office:process-content=\"false\">Not shown</foo:skip>end<unbound>!</unbound></text:p>",
+         "Before Foreign text after end!"},
         {"<text:p><text:span>Re<text:span>port</text:span></text:span> <text:a xlink:href=\"x\">link</text:a> "
          "<text:page-number>7</text:page-number> <text:date>2021-08-31</text:date></text:p>",
          "Report link 7 2021-08-31"},
@@ -274,6 +280,62 @@ TEST_F(OdpReader, HeaderAndFooterAsDeclared) {
     }
 }
 
+TEST_F(OdpReader, MasterFieldsAreStandInsInAnyLanguage) {
+    // LibreOffice writes the stand-in of a field in the writer's language; the field element marks it, not its text.
+    struct Case {
+        std::string footer;
+        std::string text;
+    } cases[] = {
+        {"<text:p><presentation:footer>&lt;piè di pagina&gt;</presentation:footer></text:p>", ""},
+        {"<text:p><text:span><text:page-number>&lt;numéro&gt;</text:page-number></text:span></text:p>", ""},
+        {"<text:p><presentation:date-time/> Draft <presentation:header/></text:p>", "Draft "},
+        {"<text:p>Page <text:page-number>&lt;numero&gt;</text:page-number> of ten</text:p>", "Page of ten"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.footer);
+        auto p = open(OdpEntries(Page(""), Master("M1", {{"footer", c.footer}})));
+        ASSERT_TRUE(p);
+        auto footer = p->footerText();
+        ASSERT_TRUE(footer.ok()) << footer.error();
+        EXPECT_EQ(footer.value(), c.text);
+    }
+    // On a slide a page number field holds the number itself.
+    auto slide = open(OdpEntries(Page(TextBox("<text:p>Slide <text:page-number>3</text:page-number></text:p>"))));
+    ASSERT_TRUE(slide);
+    EXPECT_EQ(slide->shapeText(1, 1).value(), "Slide 3");
+}
+
+TEST_F(OdpReader, ReadsOnlyAsFarAsThePlaceNeeds) {
+    // content.xml cut short after its first page: the first slide, the header and the footer still read, while
+    // the count and later slides, which need the rest, fail as damaged.
+    std::string content =
+        Content("<presentation:footer-decl presentation:name=\"f\">Footer</presentation:footer-decl>" +
+                Page(TextBox("<text:p>First</text:p>"), " presentation:use-footer-name=\"f\"") +
+                Page(TextBox("<text:p>Second</text:p>")));
+    content = content.substr(0, content.find("Second"));
+    auto p = open({{"mimetype", kOdp, true}, {"content.xml", content}});
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->shapeText(1, 1).value(), "First");
+    EXPECT_EQ(p->footerText().value(), "Footer");
+    const std::string cut = "The file is damaged: content.xml is not well-formed XML (it ends inside an open element";
+    EXPECT_EQ(p->slideCount().error().substr(0, cut.size()), cut);
+    EXPECT_EQ(p->shapeCount(2).error().substr(0, cut.size()), cut);
+
+    // Places read in any order: kept pages come from memory, others from a second parse, also after styles.xml
+    // was read (a package streams one part at a time).
+    std::string pages;
+    for (int i = 1; i <= 5; ++i)
+        pages += Page(TextBox("<text:p>Slide " + std::to_string(i) + "</text:p>"));
+    auto five = open(OdpEntries(pages, Master("M1", {{"footer", "<text:p>Master footer</text:p>"}})), "five.odp");
+    ASSERT_TRUE(five);
+    EXPECT_EQ(five->footerText().value(), "Master footer");
+    EXPECT_EQ(five->shapeText(3, 1).value(), "Slide 3");
+    EXPECT_EQ(five->slideCount().value(), 5);
+    for (int n : {5, 2, 1, 4, 3, 5})
+        EXPECT_EQ(five->shapeText(n, 1).value(), "Slide " + std::to_string(n));
+    EXPECT_EQ(five->footerText().value(), "Master footer");
+}
+
 TEST_F(OdpReader, RecognisedByContentNotByName) {
     const std::string page = Page(TextBox("<text:p>Named oddly</text:p>"));
     auto p = open(OdpEntries(page), "deck.ppt");
@@ -359,7 +421,13 @@ TEST_F(OdpReader, FlatDocuments) {
     EXPECT_EQ(flatFailureOf(flatText), "Not a presentation file");
     EXPECT_EQ(flatFailureOf("<html><body><p>Hello</p></body></html>"), "Not a presentation file");
     EXPECT_EQ(flatFailureOf("<html><body><p>Unclosed</body>"), "Not a presentation file");
+    // Cut after its only page: the page reads, the count (which needs the end of the body) fails.
     const std::string malformed = "The file is damaged: the document is not well-formed XML (";
-    std::string truncated = flatFailureOf(flat.substr(0, flat.find("</office:presentation>")));
-    EXPECT_EQ(truncated.substr(0, malformed.size()), malformed);
+    WriteFile(dir.file("cut.fodp"), flat.substr(0, flat.find("</office:presentation>")));
+    auto cut = OpenPresentation(dir.file("cut.fodp"));
+    ASSERT_TRUE(cut.ok()) << cut.error();
+    EXPECT_EQ(cut.value()->shapeText(1, 1).value(), "Flat   title");
+    auto count = cut.value()->slideCount();
+    ASSERT_FALSE(count.ok());
+    EXPECT_EQ(count.error().substr(0, malformed.size()), malformed);
 }

@@ -1,6 +1,7 @@
 // OpenDocument presentations: pages of the body in order, their top-level shapes, declared header and footer.
 #include "engine/formats/odp/odp_presentation.h"
 
+#include "engine/formats/odp/odf_part_parser.h"
 #include "engine/formats/xml_part.h"
 #include "engine/limits.h"
 #include "engine/shape_list_presentation.h"
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,16 +31,18 @@ constexpr NamespaceSet kPresentation = {"urn:oasis:names:tc:opendocument:xmlns:p
 constexpr NamespaceSet kStyle = {"urn:oasis:names:tc:opendocument:xmlns:style:1.0"};
 constexpr NamespaceSet kManifest = {"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"};
 
-constexpr std::string_view kPresentationTypes[] = {
-    "application/vnd.oasis.opendocument.presentation",
-    "application/vnd.oasis.opendocument.presentation-template",
-};
-
-bool IsPresentationType(std::string_view mediaType) {
-    for (auto t : kPresentationTypes)
-        if (mediaType == t)
-            return true;
-    return false;
+// Namespaces that OpenDocument itself defines or borrows; elements of any other are foreign.
+bool IsOdfNamespace(std::string_view uri) {
+    constexpr std::string_view kOasis = "urn:oasis:names:tc:opendocument:xmlns:";
+    constexpr std::string_view kBorrowed[] = {
+        "http://www.w3.org/1999/xlink",         "http://purl.org/dc/elements/1.1/",
+        "http://www.w3.org/1998/Math/MathML",   "http://www.w3.org/2002/xforms",
+        "http://www.w3.org/1999/xhtml",         "http://www.w3.org/2003/g/data-view#",
+        "http://www.w3.org/XML/1998/namespace",
+    };
+    if (uri.substr(0, kOasis.size()) == kOasis)
+        return true;
+    return std::find(std::begin(kBorrowed), std::end(kBorrowed), uri) != std::end(kBorrowed);
 }
 
 bool OneOf(std::string_view local, std::initializer_list<std::string_view> names) {
@@ -80,6 +85,11 @@ void Walk(pugi::xml_node root, Enter enter, Leave leave) {
 // of pretty-printed XML are not taken as text.
 class TextGatherer {
 public:
+    // Master pages show fields as stand-ins (a page number field holds "<number>" in the writer's language); there
+    // they count as empty, whatever they hold.
+    enum class Fields { Content, StandIns };
+    explicit TextGatherer(Fields fields = Fields::Content) : m_fields(fields) {}
+
     // False when the text outgrew the limit.
     bool gather(pugi::xml_node container) {
         Walk(
@@ -98,11 +108,20 @@ private:
             appendCharacters(n.value());
             return false;
         }
-        // Only text markup inside a paragraph shows its content: drawings anchored in the text, annotations and
-        // foreign elements do not.
-        if (n.type() != pugi::node_element || !kText.contains(NamespaceOf(n)))
+        if (n.type() != pugi::node_element)
             return false;
+        std::string_view ns = NamespaceOf(n);
+        if (!kText.contains(ns)) {
+            // Of OpenDocument's own elements only text markup shows its content: drawings anchored in the text,
+            // annotations and presentation fields do not. Foreign elements are transparent: their content is
+            // text unless they say it is not for processing.
+            if (IsOdfNamespace(ns))
+                return false;
+            return std::string_view(Attribute(n, kOffice, "process-content").value()) != "false";
+        }
         std::string_view local = LocalName(n.name());
+        if (m_fields == Fields::StandIns && local == "page-number")
+            return false;
         if (local == "s") {
             appendKept(' ', SpaceCount(n));
             return false;
@@ -129,7 +148,6 @@ private:
             m_first = false;
             m_paragraph = n;
             m_collapsing = true;
-            m_endsInCollapsedSpace = false;
             return true;
         }
         // List labels (text:number) are skipped by falling through: they are formatting, not text.
@@ -137,14 +155,12 @@ private:
     }
 
     void leave(pugi::xml_node n) {
-        if (n != m_paragraph)
-            return;
-        if (m_endsInCollapsedSpace)
-            m_out.pop_back();
-        m_paragraph = pugi::xml_node();
+        if (n == m_paragraph)
+            m_paragraph = pugi::xml_node();
     }
 
-    // White space characters become one space; none at the start or end of the paragraph.
+    // A run of white space characters becomes one space, and none at the start of the paragraph. One at its end
+    // stays: OpenDocument 1.2 dropped the rule that removed it, and LibreOffice keeps it.
     void appendCharacters(std::string_view chars) {
         for (char c : chars) {
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
@@ -152,11 +168,9 @@ private:
                     continue;
                 m_out += ' ';
                 m_collapsing = true;
-                m_endsInCollapsedSpace = true;
             } else {
                 m_out += c;
                 m_collapsing = false;
-                m_endsInCollapsedSpace = false;
             }
         }
         checkSize();
@@ -168,7 +182,6 @@ private:
         std::size_t room = limits::kMaxPlaceTextBytes + 1 - std::min(m_out.size(), limits::kMaxPlaceTextBytes);
         m_out.append(std::min(count, room), c);
         m_collapsing = false;
-        m_endsInCollapsedSpace = false;
         checkSize();
     }
 
@@ -189,16 +202,17 @@ private:
         return count == 0 ? 1 : count;
     }
 
+    Fields m_fields;
     std::string m_out;
     pugi::xml_node m_paragraph;
     bool m_first = true;
     bool m_collapsing = true;
-    bool m_endsInCollapsedSpace = false;
     bool m_overflow = false;
 };
 
-Result<std::string> ContainerText(pugi::xml_node container, const std::string& where) {
-    TextGatherer gatherer;
+Result<std::string> ContainerText(pugi::xml_node container, const std::string& where,
+                                  TextGatherer::Fields fields = TextGatherer::Fields::Content) {
+    TextGatherer gatherer(fields);
     if (!gatherer.gather(container))
         return TooMuchText(where);
     return gatherer.take();
@@ -270,23 +284,122 @@ std::string PlainText(pugi::xml_node n) {
 
 enum class Place { Header, Footer };
 
+// Closes a file descriptor on every way out.
+class FdGuard {
+public:
+    explicit FdGuard(int fd) : m_fd(fd) {}
+    ~FdGuard() { reset(); }
+    FdGuard(const FdGuard&) = delete;
+    FdGuard& operator=(const FdGuard&) = delete;
+    int get() const { return m_fd; }
+    int release() {
+        int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void reset() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+Failure TooLargeDocument() {
+    return damaged("the document is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+}
+
+// The bytes of a flat document, from its start, never more than one part may hold.
+ByteSource FileSource(int fd) {
+    auto offset = std::make_shared<std::uint64_t>(0);
+    return [fd, offset](char* buffer, std::size_t size) -> Result<std::size_t> {
+        if (*offset > limits::kMaxPartBytes)
+            return TooLargeDocument();
+        auto want = static_cast<std::size_t>(std::min<std::uint64_t>(size, limits::kMaxPartBytes + 1 - *offset));
+        for (;;) {
+            ssize_t n = ::pread(fd, buffer, want, static_cast<off_t>(*offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return fail("Cannot read the file: " + std::string(std::strerror(errno)));
+            *offset += static_cast<std::uint64_t>(n);
+            if (*offset > limits::kMaxPartBytes)
+                return TooLargeDocument();
+            return static_cast<std::size_t>(n);
+        }
+    };
+}
+
+ByteSource PartSource(std::unique_ptr<ZipPartReader> part) {
+    std::shared_ptr<ZipPartReader> shared(std::move(part));
+    return [shared](char* buffer, std::size_t size) { return shared->read(buffer, size); };
+}
+
+// Reads a content part or flat document as far as the start of its presentation body.
+Status ReachBody(OdfPartParser& parser) {
+    Status reached = parser.runUntil([&parser] { return bool(parser.presentation()); });
+    if (!reached)
+        return reached;
+    if (!parser.presentation())
+        return damaged(parser.name() + " holds no presentation body");
+    return {};
+}
+
+// The document is parsed lazily: opening reads up to the start of the presentation body, a slide reads on to the
+// end of its page, the count reads to the end of the body, and only the header and footer read the master styles.
 class OdpPresentation final : public ShapeListPresentation {
 public:
-    OdpPresentation(std::unique_ptr<ZipPackage> package, XmlPart document, pugi::xml_node presentation)
-        : m_package(std::move(package)), m_document(std::move(document)), m_presentation(presentation),
-          m_stylesName(m_package ? "styles.xml" : m_document.name) {
-        for (pugi::xml_node p = presentation.first_child(); p; p = p.next_sibling())
-            if (IsElement(p, kDraw, "page"))
-                m_pages.push_back(p);
+    OdpPresentation(std::unique_ptr<ZipPackage> package, int fd, std::unique_ptr<OdfPartParser> content)
+        : m_package(std::move(package)), m_fd(fd), m_content(std::move(content)),
+          m_stylesName(m_package ? "styles.xml" : m_content->name()) {}
+
+    // A fresh parser of the content part (or flat document), read up to its presentation body.
+    static Result<std::unique_ptr<OdfPartParser>> OpenContent(ZipPackage* package, int fd, int wantedPage = 0) {
+        std::unique_ptr<OdfPartParser> parser;
+        if (package) {
+            auto part = package->openPart("content.xml");
+            if (!part)
+                return part.failure();
+            parser = std::make_unique<OdfPartParser>("content.xml", PartSource(std::move(part.value())),
+                                                     OdfPartKind::Content);
+        } else {
+            parser = std::make_unique<OdfPartParser>("the document", FileSource(fd), OdfPartKind::FlatFile);
+        }
+        parser->wantPage(wantedPage);
+        Status reached = ReachBody(*parser);
+        if (!reached)
+            return reached.failure();
+        return parser;
     }
 
 protected:
-    Result<int> countSlides() override { return static_cast<int>(m_pages.size()); }
+    Result<int> countSlides() override {
+        Status read = readContent([](const OdfPartParser& c) { return c.ended(); });
+        if (!read)
+            return read.failure();
+        return m_content->pagesCompleted();
+    }
+
+    Result<bool> hasSlide(int n) override {
+        if (n < 1)
+            return false;
+        Status read = readContent([n](const OdfPartParser& c) { return c.pagesCompleted() >= n; });
+        if (!read)
+            return read.failure();
+        return m_content->pagesCompleted() >= n;
+    }
 
     Result<std::vector<ShapeInfo>> readSlide(int n) override {
-        std::string where = "slide " + std::to_string(n) + ": " + m_document.name;
+        auto page = pageNode(n);
+        if (!page)
+            return page.failure();
+        if (!page.value())
+            return fail("Slide " + std::to_string(n) + " does not exist");
+        std::string where = "slide " + std::to_string(n) + ": " + m_content->name();
         std::vector<ShapeInfo> shapes;
-        for (pugi::xml_node c = m_pages[static_cast<std::size_t>(n - 1)].first_child(); c; c = c.next_sibling()) {
+        for (pugi::xml_node c = page.value().first_child(); c; c = c.next_sibling()) {
             auto shape = ClassifyShape(c);
             if (!shape)
                 continue;
@@ -307,13 +420,42 @@ protected:
     Result<std::string> readFooter() override { return placeText(Place::Footer); }
 
     void release() override {
-        m_pages.clear();
         m_styles.reset();
-        m_document.doc.reset();
+        m_content.reset();
         m_package.reset();
+        m_fd.reset();
     }
 
 private:
+    // Reads the content part on until done holds. A parser that let go of its part for styles.xml, or that went
+    // past the wanted page without keeping it, is replaced by a fresh one that starts again.
+    Status readContent(const std::function<bool(const OdfPartParser&)>& done, int wantedPage = 0) {
+        if (m_content && !done(*m_content)) {
+            bool passed =
+                wantedPage > 0 && m_content->pagesStarted() >= wantedPage && !m_content->pageBuilt(wantedPage);
+            if (m_content->detached() || passed)
+                m_content.reset();
+        }
+        if (!m_content) {
+            if (m_styles)
+                m_styles->detach();
+            auto fresh = OpenContent(m_package.get(), m_fd.get(), wantedPage);
+            if (!fresh)
+                return fresh.failure();
+            m_content = std::move(fresh.value());
+        }
+        OdfPartParser& content = *m_content;
+        return content.runUntil([&] { return done(content); });
+    }
+
+    // Page n, built, or an empty node when there is no such page.
+    Result<pugi::xml_node> pageNode(int n) {
+        Status read = readContent([n](const OdfPartParser& c) { return bool(c.page(n)); }, n);
+        if (!read)
+            return read.failure();
+        return m_content->page(n);
+    }
+
     // Header and footer texts are declared once in the body (presentation:header-decl, presentation:footer-decl)
     // and pages choose one by name (presentation:use-header-name, presentation:use-footer-name); the master's
     // header and footer frames only show a field that stands for the chosen declaration. So the presentation's
@@ -327,23 +469,38 @@ private:
         std::string decl = std::string(what) + "-decl";
         std::string use = std::string("use-") + what + "-name";
 
-        std::string_view chosen;
-        if (!m_pages.empty()) {
-            pugi::xml_node first = m_pages.front();
+        // Declarations come before the pages, so the first page is usually as far as this needs to read.
+        Status read =
+            readContent([](const OdfPartParser& c) { return c.pagesCompleted() >= 1 || c.presentationEnded(); }, 1);
+        if (!read)
+            return read.failure();
+        std::string chosen;
+        if (pugi::xml_node first = m_content->page(1)) {
             chosen = Attribute(first, kPresentation, use).value();
             if (chosen.empty() && place == Place::Header)
                 chosen = Attribute(Child(first, kPresentation, "notes"), kPresentation, use).value();
         }
         pugi::xml_node declared, firstDeclared;
-        for (pugi::xml_node d = m_presentation.first_child(); d; d = d.next_sibling()) {
-            if (!IsElement(d, kPresentation, decl))
-                continue;
-            if (!firstDeclared)
-                firstDeclared = d;
-            if (!chosen.empty() && Attribute(d, kPresentation, "name").value() == chosen) {
-                declared = d;
-                break;
+        auto find = [&] {
+            declared = firstDeclared = pugi::xml_node();
+            for (pugi::xml_node d = m_content->presentation().first_child(); d; d = d.next_sibling()) {
+                if (!IsElement(d, kPresentation, decl))
+                    continue;
+                if (!firstDeclared)
+                    firstDeclared = d;
+                if (!chosen.empty() && Attribute(d, kPresentation, "name").value() == chosen) {
+                    declared = d;
+                    break;
+                }
             }
+        };
+        find();
+        // A declaration after the pages is unusual but valid: read on only when the one needed is still missing.
+        if (!declared && (!chosen.empty() || !firstDeclared) && !m_content->presentationEnded()) {
+            read = readContent([](const OdfPartParser& c) { return c.presentationEnded(); }, 1);
+            if (!read)
+                return read.failure();
+            find();
         }
         if (!declared)
             declared = firstDeclared;
@@ -352,7 +509,7 @@ private:
         if (declared) {
             text = PlainText(declared);
             if (text.size() > limits::kMaxPlaceTextBytes)
-                return TooMuchText(std::string(what) + ": " + m_document.name);
+                return TooMuchText(std::string(what) + ": " + m_content->name());
         } else {
             auto master = masterPage();
             if (!master)
@@ -362,7 +519,8 @@ private:
                 frame = ClassFrame(Child(master.value(), kPresentation, "notes"), what);
             auto shape = ClassifyShape(frame);
             if (shape && shape->hasTextFrame) {
-                auto frameText = ContainerText(shape->textContainer, std::string(what) + ": " + m_stylesName);
+                auto frameText = ContainerText(shape->textContainer, std::string(what) + ": " + m_stylesName,
+                                               TextGatherer::Fields::StandIns);
                 if (!frameText)
                     return frameText.failure();
                 text = std::move(frameText.value());
@@ -384,8 +542,8 @@ private:
         if (!styles)
             return styles.failure();
         std::string_view wanted;
-        if (!m_pages.empty())
-            wanted = Attribute(m_pages.front(), kDraw, "master-page-name").value();
+        if (pugi::xml_node first = m_content->page(1))
+            wanted = Attribute(first, kDraw, "master-page-name").value();
         pugi::xml_node first;
         for (pugi::xml_node m = styles.value().first_child(); m; m = m.next_sibling()) {
             if (!IsElement(m, kStyle, "master-page"))
@@ -398,39 +556,44 @@ private:
         return first;
     }
 
-    // office:master-styles: in the same document for a flat file, else in styles.xml, read on first need.
+    // office:master-styles: in the same document for a flat file (before its body), else in styles.xml, read on
+    // first need and only as far as its end.
     Result<pugi::xml_node> masterStyles() {
-        if (!m_package)
-            return Child(m_document.root(), kOffice, "master-styles");
+        auto ended = [](const OdfPartParser& p) { return p.masterStylesEnded(); };
+        if (!m_package) {
+            Status read = readContent(ended, 1);
+            if (!read)
+                return read.failure();
+            return m_content->masterStyles();
+        }
         if (!m_styles) {
             if (!m_package->has(m_stylesName))
                 return pugi::xml_node();
-            auto bytes = m_package->read(m_stylesName);
-            if (!bytes)
-                return bytes.failure();
-            auto xml = ParseXmlPart(m_stylesName, std::move(bytes.value()), XmlSpace::Keep);
-            if (!xml)
-                return xml.failure();
-            m_styles = std::move(xml.value());
+            // A package streams one part at a time: the content parser keeps its tree and lets go of its part.
+            if (m_content)
+                m_content->detach();
+            auto part = m_package->openPart(m_stylesName);
+            if (!part)
+                return part.failure();
+            m_styles =
+                std::make_unique<OdfPartParser>(m_stylesName, PartSource(std::move(part.value())), OdfPartKind::Styles);
+            Status read = m_styles->runUntil([this, ended] { return ended(*m_styles); });
+            m_styles->detach();
+            if (!read) {
+                m_styles.reset();
+                return read.failure();
+            }
         }
-        return Child(m_styles->root(), kOffice, "master-styles");
+        return m_styles->masterStyles();
     }
 
+    // The package outlives the parsers that stream its parts.
     std::unique_ptr<ZipPackage> m_package; // null for a flat document
-    XmlPart m_document;
-    pugi::xml_node m_presentation;
-    std::vector<pugi::xml_node> m_pages;
+    FdGuard m_fd;                          // the flat document; -1 for a package
+    std::unique_ptr<OdfPartParser> m_content;
     std::string m_stylesName;
-    std::optional<XmlPart> m_styles;
+    std::unique_ptr<OdfPartParser> m_styles;
 };
-
-// The office:presentation element of a parsed document whose root is the expected one.
-Result<pugi::xml_node> PresentationBody(const XmlPart& xml) {
-    pugi::xml_node body = Child(Child(xml.root(), kOffice, "body"), kOffice, "presentation");
-    if (!body)
-        return damaged(xml.name + " holds no presentation body");
-    return body;
-}
 
 // The manifest's root media type, and whether content.xml is encrypted.
 struct Manifest {
@@ -459,19 +622,6 @@ Result<Manifest> ReadManifest(ZipPackage& package) {
     return manifest;
 }
 
-// Closes a file descriptor on every way out.
-class FdGuard {
-public:
-    explicit FdGuard(int fd) : m_fd(fd) {}
-    ~FdGuard() { ::close(m_fd); }
-    FdGuard(const FdGuard&) = delete;
-    FdGuard& operator=(const FdGuard&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 Result<std::string> ReadUpTo(int fd, std::size_t size) {
     std::string bytes(size, '\0');
     std::size_t got = 0;
@@ -494,7 +644,7 @@ Result<std::string> ReadUpTo(int fd, std::size_t size) {
 // namespace declarations.
 bool HeadNamesPresentation(std::string_view bytes) {
     std::string_view head = bytes.substr(0, 64u << 10);
-    return head.find(kPresentationTypes[0]) != std::string_view::npos;
+    return head.find("application/vnd.oasis.opendocument.presentation") != std::string_view::npos;
 }
 
 } // namespace
@@ -519,7 +669,7 @@ Result<std::unique_ptr<Presentation>> OpenOdpPresentation(std::unique_ptr<ZipPac
         manifest = std::move(read.value());
         mediaType = manifest->mediaType;
     }
-    if (!IsPresentationType(mediaType))
+    if (!IsOdfPresentationType(mediaType))
         return fail(kNotAPresentation);
 
     if (hasManifest && !manifest) {
@@ -532,21 +682,12 @@ Result<std::unique_ptr<Presentation>> OpenOdpPresentation(std::unique_ptr<ZipPac
     if (manifest && manifest->contentEncrypted)
         return fail(kPasswordProtected);
 
-    const std::string name = "content.xml";
-    if (!package->has(name))
-        return damaged(name + " is missing");
-    auto bytes = package->read(name);
-    if (!bytes)
-        return bytes.failure();
-    auto xml = ParseXmlPart(name, std::move(bytes.value()), XmlSpace::Keep);
-    if (!xml)
-        return xml.failure();
-    if (!IsElement(xml->root(), kOffice, "document-content"))
-        return damaged(name + " is not an OpenDocument content part");
-    auto body = PresentationBody(xml.value());
-    if (!body)
-        return body.failure();
-    return std::unique_ptr<Presentation>(new OdpPresentation(std::move(package), std::move(xml.value()), body.value()));
+    if (!package->has("content.xml"))
+        return damaged("content.xml is missing");
+    auto content = OdpPresentation::OpenContent(package.get(), -1);
+    if (!content)
+        return content.failure();
+    return std::unique_ptr<Presentation>(new OdpPresentation(std::move(package), -1, std::move(content.value())));
 }
 
 Result<std::unique_ptr<Presentation>> OpenFlatOdpPresentation(int fd) {
@@ -561,22 +702,20 @@ Result<std::unique_ptr<Presentation>> OpenFlatOdpPresentation(int fd) {
             return head.failure();
         if (!HeadNamesPresentation(head.value()))
             return fail(kNotAPresentation);
-        return damaged("the document is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+        return TooLargeDocument();
     }
-    auto bytes = ReadUpTo(fd, static_cast<std::size_t>(size));
-    if (!bytes)
-        return bytes.failure();
-    bool namesPresentation = HeadNamesPresentation(bytes.value());
-    auto xml = ParseXmlPart("the document", std::move(bytes.value()), XmlSpace::Keep);
-    if (!xml)
-        return namesPresentation ? xml.failure() : fail(kNotAPresentation);
-    pugi::xml_node root = xml->root();
-    if (!IsElement(root, kOffice, "document") || !IsPresentationType(Attribute(root, kOffice, "mimetype").value()))
-        return fail(kNotAPresentation);
-    auto body = PresentationBody(xml.value());
-    if (!body)
-        return body.failure();
-    return std::unique_ptr<Presentation>(new OdpPresentation(nullptr, std::move(xml.value()), body.value()));
+    auto content = OdpPresentation::OpenContent(nullptr, fd);
+    if (!content) {
+        // XML of another kind, or not XML at all, is no presentation; a broken one is damaged.
+        if (content.error() == kNotAPresentation)
+            return content.failure();
+        auto head = ReadUpTo(fd, 64u << 10);
+        if (!head)
+            return head.failure();
+        return HeadNamesPresentation(head.value()) ? content.failure() : fail(kNotAPresentation);
+    }
+    int owned = guard.release();
+    return std::unique_ptr<Presentation>(new OdpPresentation(nullptr, owned, std::move(content.value())));
 }
 
 } // namespace deckwright
