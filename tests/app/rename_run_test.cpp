@@ -297,6 +297,43 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
               (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
     EXPECT_EQ(dialogs.reports().size(), 3u); // the preview showed them; copying raised nothing new
     EXPECT_EQ(window->runReport().size(), 4u);
+
+    // Stop during a preview: nothing written, no question, the files not reached are accounted as stopped.
+    fs::remove(out + "/Renewed (2).pptx");
+    before = ListFolder(out);
+    dialogs.asked.clear();
+    dialogs.inputs = {"1"};
+    auto* button = window->findChild<QPushButton*>("PushButton2");
+    auto stop = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
+        if (value == 50)
+            button->click();
+    });
+    button->click();
+    QObject::disconnect(stop);
+    EXPECT_EQ(ListFolder(out), before);
+    EXPECT_TRUE(dialogs.texts("question").empty());
+    EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Stopped after 2 of 4 files."}));
+    std::vector<OutcomeKind> kinds;
+    for (const auto& o : window->runReport())
+        kinds.push_back(o.kind);
+    EXPECT_EQ(kinds, (std::vector<OutcomeKind>{OutcomeKind::Renamed, OutcomeKind::AlreadyThere, OutcomeKind::Stopped,
+                                               OutcomeKind::Stopped}));
+    EXPECT_EQ(newNames(), (std::vector<std::string>{"Renewed (2).pptx", "(already there)", "", ""}));
+}
+
+TEST_F(RunTest, KeepLettersOptionReachesTheNames) {
+    window->queue().Add(deck("a.pptx", "Ελλάδα"));
+    setText("Text1", out);
+    auto* keep = window->findChild<QCheckBox*>("KeepLetters");
+    for (bool on : {true, false}) {
+        keep->setChecked(on);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        dialogs.inputs = {"1"};
+        window->pushButton2Click();
+        // Off, the Greek letters fall to the Windows-1252 filter.
+        EXPECT_EQ(ListFolder(out), (std::vector<std::string>{on ? "Ελλάδα.pptx" : "??????.pptx"})) << on;
+    }
 }
 
 TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedPerFile) {
