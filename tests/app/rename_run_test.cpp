@@ -40,7 +40,6 @@ protected:
         e.settings = &store;
         e.programFolder = dir.path();
         e.random = [] { return 0.5; };
-        e.presentationAppRunning = [this] { return appRunning; };
         e.secondsSinceMidnight = [this] { return clock(); };
         e.desktopFolder = [this] { return out + "/"; };
         window = std::make_unique<MainWindow>(e);
@@ -84,7 +83,6 @@ protected:
     std::string out, in;
     ScriptedDialogs dialogs;
     MemorySettingsStore store;
-    bool appRunning = false;
     std::function<double()> clock = [] { return 100.0; };
     std::unique_ptr<MainWindow> window;
     std::vector<std::pair<int, std::string>> progress;
@@ -104,20 +102,17 @@ TEST_F(RunTest, ChecksBeforeTheRun) {
                   (std::vector<std::string>{"Folder does not exist. Please select another folder."}));
         EXPECT_TRUE(dialogs.texts("input").empty());
     }
-    // A running presentation program: the user declines.
+    // The running check of a real start never warns (an open office suite is no reason to): the run goes
+    // straight to its first question.
+    EXPECT_FALSE(DefaultWindowEnvironment(dialogs, store).presentationAppRunning());
     setText("Text1", out);
-    appRunning = true;
     dialogs.asked.clear();
-    dialogs.answers = {Dialogs::Answer::No};
+    dialogs.inputs = {std::nullopt};
     window->pushButton2Click();
-    ASSERT_EQ(dialogs.texts("question").size(), 1u);
-    EXPECT_EQ(dialogs.texts("question")[0],
-              "PowerPoint may be open. It is recommended that you close PowerPoint "
-              "first.\rUse Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
-              "Would you like to proceed anyway?");
-    EXPECT_TRUE(dialogs.texts("input").empty());
-    EXPECT_FALSE(window->runInProgress());
-    EXPECT_TRUE(fs::is_empty(out));
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_EQ(dialogs.asked[0].kind, "input");
+    EXPECT_EQ(dialogs.asked[0].text, "Enter X");
+    EXPECT_TRUE(dialogs.texts("question").empty());
 }
 
 TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
