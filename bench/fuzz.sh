@@ -3,12 +3,12 @@
 # and what was found. The working corpus grows in bench/out/fuzz-<target>/corpus (seeded from the committed
 # inputs in tests/fuzz/corpus/<target> and the fixtures); crashes, leaks and timeouts land in
 # bench/out/fuzz-<target>/. Commit a finding to tests/fuzz/corpus/<target> once it is fixed.
-# Usage: bench/fuzz.sh [SECONDS] [TARGET...]   (targets: ooxml odp ppt cfb names)
+# Usage: bench/fuzz.sh [SECONDS] [TARGET...]   (targets: ooxml odp odf ppt cfb names)
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
-targets=${*:-"ooxml odp ppt cfb names"}
+targets=${*:-"ooxml odp odf ppt cfb names"}
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECKWRIGHT_FUZZ=ON >/dev/null
 for t in $targets; do

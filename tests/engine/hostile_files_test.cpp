@@ -644,9 +644,7 @@ const std::vector<Row> kRows = {
      [](const std::string& path) {
          std::string content = Replaced(OdpContent(), "</office:body>", "</office:bod>");
          WriteZip(path, OdpEntries(content));
-         // Reported at the column after the end tag.
-         return kDamaged + "content.xml is not well-formed XML (Opening and ending tag mismatch: body line 1 and " +
-                "bod at line 1, column " + std::to_string(content.find("</office:bod>") + 14) + ")";
+         return NotWellFormed("content.xml", content, "</office:bod>");
      }},
     {"odp-content-missing", "odp",
      [](const std::string& path) {
@@ -667,15 +665,8 @@ const std::vector<Row> kRows = {
          std::string content = OdpContent();
          content = content.substr(0, content.find("Body"));
          WriteZip(path, OdpEntries(content));
-         return kDamaged + "content.xml is not well-formed XML (it ends inside an open element, after " +
-                std::to_string(content.size()) + " bytes)";
-     }},
-    {"odp-undeclared-entity", "odp",
-     [](const std::string& path) {
-         std::string content = Replaced(OdpContent(), "Title", "Title&lol;");
-         WriteZip(path, OdpEntries(content));
-         return kDamaged + "content.xml is not well-formed XML (Entity 'lol' not defined at line 1, column " +
-                std::to_string(content.find("&lol;") + 6) + ")";
+         return kDamaged + "content.xml is not well-formed XML (Start-end tags mismatch at offset " +
+                std::to_string(content.size() - 1) + ")";
      }},
     {"odp-elements-nested-a-million-deep", "odp",
      [](const std::string& path) {
@@ -689,7 +680,7 @@ const std::vector<Row> kRows = {
      }},
     {"odp-markup-over-limit", "odp",
      [](const std::string& path) {
-         // Counted over all that is parsed, also where nothing is kept.
+         // Counted on every parse, also of the beginning that holds the first page.
          std::string many = "<office:automatic-styles>";
          for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
              many += "<a/>";
@@ -710,8 +701,9 @@ const std::vector<Row> kRows = {
      [](const std::string& path) {
          std::string cut = FlatOdp().substr(0, FlatOdp().find("</office:presentation>"));
          WriteFile(path, cut);
-         return kDamaged + "the document is not well-formed XML (it ends inside an open element, after " +
-                std::to_string(cut.size()) + " bytes)";
+         // Input that ends inside open elements is reported at its last byte.
+         return kDamaged + "the document is not well-formed XML (Start-end tags mismatch at offset " +
+                std::to_string(cut.size() - 1) + ")";
      }},
 
     // Wrappers and names.

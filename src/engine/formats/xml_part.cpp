@@ -93,7 +93,11 @@ std::string_view Resolve(pugi::xml_node node, std::string_view prefix) {
 
 } // namespace
 
-Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space) {
+namespace {
+
+// Parses bytes under the limits; with cutAllowed, input that runs out inside open elements is taken as it is and
+// any other malformation gives nullopt.
+Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, XmlSpace space, bool cutAllowed) {
     // pugixml has no node limit of its own, so the markup that becomes nodes is counted before it parses.
     if (MarkupCount(bytes) > limits::kMaxXmlMarkup)
         return damaged(name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) + " tags and attributes");
@@ -103,14 +107,19 @@ Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space
     unsigned options = pugi::parse_default | pugi::parse_doctype |
                        (space == XmlSpace::Keep ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
     pugi::xml_parse_result parsed = doc->load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
-    if (!parsed)
+    // pugixml reports elements left open at the end as a mismatch at the last byte, and keeps what it parsed.
+    bool cut = cutAllowed && parsed.status == pugi::status_end_element_mismatch && !bytes.empty() &&
+               static_cast<std::size_t>(parsed.offset) + 1 == bytes.size();
+    if (!parsed && !cut) {
+        if (cutAllowed)
+            return std::optional<XmlPart>();
         return damaged(name + " is not well-formed XML (" + parsed.description() + " at offset " +
                        std::to_string(parsed.offset) + ")");
+    }
     // pugixml takes UTF-8 bytes as they come; text that is not UTF-8 would reach the names unchecked.
     if (parsed.encoding == pugi::encoding_utf8)
         if (auto at = InvalidUtf8At(bytes))
             return damaged(name + " is not valid UTF-8 (at offset " + std::to_string(*at) + ")");
-    std::string().swap(bytes);
     for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_doctype)
             return damaged(name + " has a DOCTYPE, which a package part may not have");
@@ -118,7 +127,20 @@ Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space
         return damaged(name + " has no root element");
     if (MaxDepth(*doc) > limits::kMaxXmlDepth)
         return damaged(name + " nests elements deeper than " + std::to_string(limits::kMaxXmlDepth) + " levels");
-    return XmlPart{std::move(name), std::move(doc)};
+    return std::optional<XmlPart>(XmlPart{std::move(name), std::move(doc)});
+}
+
+} // namespace
+
+Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space) {
+    auto parsed = Parse(std::move(name), bytes, space, false);
+    if (!parsed)
+        return parsed.failure();
+    return std::move(*parsed.value());
+}
+
+Result<std::optional<XmlPart>> ParseXmlPrefix(std::string name, std::string_view bytes, XmlSpace space) {
+    return Parse(std::move(name), bytes, space, true);
 }
 
 std::string_view LocalName(const char* qualifiedName) {

@@ -315,14 +315,36 @@ TEST_F(OdpReader, ReadsOnlyAsFarAsThePlaceNeeds) {
     content = content.substr(0, content.find("Second"));
     auto p = open({{"mimetype", kOdp, true}, {"content.xml", content}});
     ASSERT_TRUE(p);
+    const std::string cut = "The file is damaged: content.xml is not well-formed XML (Start-end tags mismatch at "
+                            "offset " +
+                            std::to_string(content.size() - 1) + ")";
+    EXPECT_EQ(p->slideCount().error(), cut);
     EXPECT_EQ(p->shapeText(1, 1).value(), "First");
     EXPECT_EQ(p->footerText().value(), "Footer");
-    const std::string cut = "The file is damaged: content.xml is not well-formed XML (it ends inside an open element";
-    EXPECT_EQ(p->slideCount().error().substr(0, cut.size()), cut);
-    EXPECT_EQ(p->shapeCount(2).error().substr(0, cut.size()), cut);
+    EXPECT_EQ(p->shapeCount(2).error(), cut);
 
-    // Places read in any order: kept pages come from memory, others from a second parse, also after styles.xml
-    // was read (a package streams one part at a time).
+    // What looks like the end of a page but is not ends nothing: comments, CDATA, foreign elements named page, and
+    // a page nested inside the page.
+    const std::string fakes[] = {
+        "<!-- </draw:page> -->",
+        "<text:p><![CDATA[</draw:page>]]></text:p>",
+        "<foo:page xmlns:foo=\"http://example.org/foo\"/><foo:page xmlns:foo=\"http://example.org/foo\"></foo:page>",
+        "<draw:page/><draw:page></draw:page>",
+        "<draw:frame><draw:text-box><text:p>x</text:p></draw:text-box></draw:frame><draw:page></draw:page>",
+    };
+    for (const auto& fake : fakes) {
+        SCOPED_TRACE(fake);
+        auto tricked = open(OdpEntries(Page(TextBox("<text:p>One</text:p>") + fake + TextBox("<text:p>Two</text:p>")) +
+                                       Page(TextBox("<text:p>Next</text:p>"))),
+                            "tricked.odp");
+        ASSERT_TRUE(tricked);
+        auto shapes = ShapesOf(*tricked, 1);
+        ASSERT_FALSE(shapes.empty());
+        EXPECT_EQ(shapes.back().text, "Two");
+        EXPECT_EQ(tricked->slideCount().value(), 2);
+    }
+
+    // Places read in any order, also after styles.xml was read (a package streams one part at a time).
     std::string pages;
     for (int i = 1; i <= 5; ++i)
         pages += Page(TextBox("<text:p>Slide " + std::to_string(i) + "</text:p>"));
@@ -384,10 +406,17 @@ TEST_F(OdpReader, OtherAndBrokenPackagesFailWithASpecificDescription) {
         {{{"META-INF/manifest.xml", Manifest("application/vnd.oasis.opendocument.spreadsheet")},
           {"content.xml", textBody}},
          "Not a presentation file"},
-        {with("META-INF/manifest.xml",
-              Manifest(kOdp, "<manifest:encryption-data manifest:checksum-type=\"SHA1/1K\" manifest:checksum=\"x\">"
-                             "<manifest:algorithm manifest:algorithm-name=\"Blowfish CFB\"/>"
-                             "</manifest:encryption-data>")),
+        // Encrypted content only looks damaged; the manifest, read then, says why.
+        {[&] {
+             auto e = with("META-INF/manifest.xml",
+                           Manifest(kOdp, "<manifest:encryption-data manifest:checksum-type=\"SHA1/1K\" "
+                                          "manifest:checksum=\"x\"><manifest:algorithm "
+                                          "manifest:algorithm-name=\"Blowfish CFB\"/></manifest:encryption-data>"));
+             for (auto& z : e)
+                 if (z.name == "content.xml")
+                     z.data = std::string(300, '\x9C');
+             return e;
+         }(),
          "The presentation is password-protected"},
         {without("content.xml"), "The file is damaged: content.xml is missing"},
         {replaced("content.xml", textBody), "The file is damaged: content.xml holds no presentation body"},

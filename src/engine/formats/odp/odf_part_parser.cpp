@@ -1,66 +1,59 @@
-// libxml2's push parser fed on demand, building a pugixml tree of the parts of a document a reader needs.
+// Inflating a part a block at a time and parsing it with pugixml only up to the end of the page a reader needs.
 #include "engine/formats/odp/odf_part_parser.h"
 
-#include "engine/limits.h"
-
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
-
 #include <algorithm>
-#include <mutex>
-#include <string_view>
 
 namespace deckwright {
 
 namespace {
 
-constexpr std::string_view kOfficeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
-constexpr std::string_view kDrawNs = "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0";
+constexpr NamespaceSet kOffice = {"urn:oasis:names:tc:opendocument:xmlns:office:1.0"};
+constexpr NamespaceSet kDraw = {"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"};
 
 constexpr std::string_view kPresentationTypes[] = {
     "application/vnd.oasis.opendocument.presentation",
     "application/vnd.oasis.opendocument.presentation-template",
 };
 
-// Bytes pulled from the source at a time, and bytes handed to the parser at a time: the parser runs at most this
-// far past the point a caller needed.
-constexpr std::size_t kBlockBytes = 64u << 10;
-constexpr std::size_t kFeedBytes = 4u << 10;
+// Inflated bytes pulled at a time: about what a small deck's content holds before its first page ends.
+constexpr std::size_t kBlockBytes = 32u << 10;
+// Parses of a part's beginning that may fail to end on a page (end tags in comments or foreign elements) before the
+// whole part is parsed instead.
+constexpr int kMaxPrefixTries = 8;
 
-std::string_view View(const xmlChar* s) {
-    return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+bool IsNameByte(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_' ||
+           u == '.' || u >= 0x80;
 }
 
-std::string Qualified(const xmlChar* prefix, const xmlChar* local) {
-    std::string name;
-    if (prefix) {
-        name = View(prefix);
-        name += ':';
-    }
-    name += View(local);
-    return name;
+pugi::xml_node LastElementChild(pugi::xml_node n) {
+    pugi::xml_node c = n.last_child();
+    while (c && c.type() != pugi::node_element)
+        c = c.previous_sibling();
+    return c;
 }
 
-// Without entity substitution libxml2 hands an escaped ampersand in an attribute value on as "&#38;"; every other
-// reference arrives decoded.
-std::string AttributeValue(const xmlChar* begin, const xmlChar* end) {
-    std::string_view raw(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
-    std::string value;
-    value.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size();) {
-        if (raw.compare(i, 5, "&#38;") == 0) {
-            value += '&';
-            i += 5;
-        } else {
-            value += raw[i++];
-        }
-    }
-    return value;
+pugi::xml_node PresentationOf(pugi::xml_node root) {
+    return Child(Child(root, kOffice, "body"), kOffice, "presentation");
 }
 
-void InitLibxml() {
-    static std::once_flag once;
-    std::call_once(once, [] { xmlInitParser(); });
+// Whether a tree parsed from a part's beginning ends just after page n of the presentation body closed: the last
+// element of the body is page n, written with the end tag's name, and nothing below it on the way to the end
+// carries that name (the end tag might have closed such an element instead, leaving the page open).
+bool EndsAfterPage(pugi::xml_node root, std::string_view endTagName, int n) {
+    pugi::xml_node presentation = PresentationOf(root);
+    int pages = 0;
+    for (pugi::xml_node c = presentation.first_child(); c; c = c.next_sibling())
+        if (IsElement(c, kDraw, "page"))
+            ++pages;
+    pugi::xml_node last = LastElementChild(presentation);
+    if (pages < n || !last || !IsElement(last, kDraw, "page") || last.name() != endTagName)
+        return false;
+    for (pugi::xml_node d = LastElementChild(last); d; d = LastElementChild(d))
+        if (d.name() == endTagName)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -70,247 +63,117 @@ bool IsOdfPresentationType(std::string_view mediaType) {
            std::end(kPresentationTypes);
 }
 
-// The callbacks libxml2 calls with the parser as its user data.
-struct OdfPartParser::Sax {
-    static OdfPartParser& Self(void* ctx) { return *static_cast<OdfPartParser*>(ctx); }
-
-    static void StartElement(void* ctx, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri, int nsCount,
-                             const xmlChar** ns, int attrCount, int, const xmlChar** attrs) {
-        Self(ctx).startElement(local, prefix, uri, nsCount, ns, attrCount, attrs);
-    }
-    static void EndElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) { Self(ctx).endElement(); }
-    static void Characters(void* ctx, const xmlChar* chars, int len) {
-        Self(ctx).characters(reinterpret_cast<const char*>(chars), len);
-    }
-    // A DOCTYPE is refused before its internal subset is read, so no entity is ever declared.
-    static void InternalSubset(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
-        OdfPartParser& self = Self(ctx);
-        self.stop(damaged(self.m_name + " has a DOCTYPE, which a package part may not have"));
-    }
-    static xmlEntityPtr GetEntity(void*, const xmlChar*) { return nullptr; }
-    static void Error(void* ctx, xmlErrorPtr error) {
-        OdfPartParser& self = Self(ctx);
-        if (!error || error->level != XML_ERR_FATAL || !self.m_fatal.empty())
-            return;
-        std::string message = error->message ? error->message : "malformed";
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-            message.pop_back();
-        self.m_fatal = message + " at line " + std::to_string(error->line) + ", column " + std::to_string(error->int2);
-    }
-};
-
-OdfPartParser::OdfPartParser(std::string name, ByteSource source, OdfPartKind kind)
-    : m_name(std::move(name)), m_source(std::move(source)), m_kind(kind), m_block(kBlockBytes) {}
-
-OdfPartParser::~OdfPartParser() {
-    if (m_ctxt)
-        xmlFreeParserCtxt(m_ctxt);
-}
+OdfPartParser::OdfPartParser(std::string name, ByteSource source)
+    : m_name(std::move(name)), m_source(std::move(source)) {}
 
 pugi::xml_node OdfPartParser::page(int n) const {
-    if (n < 1 || n > m_pagesCompleted || static_cast<std::size_t>(n) > m_pages.size())
+    if (n < 1 || n > pages())
         return {};
     return m_pages[static_cast<std::size_t>(n - 1)];
 }
 
-void OdfPartParser::stop(Failure why) {
-    if (!m_failure)
-        m_failure = std::move(why);
-    if (m_ctxt)
-        xmlStopParser(m_ctxt);
+void OdfPartParser::detach() {
+    m_source = nullptr;
+    m_detached = true;
+    std::string().swap(m_bytes);
 }
 
-Status OdfPartParser::feed(const char* data, std::size_t size, bool last) {
-    if (!m_ctxt) {
-        InitLibxml();
-        xmlSAXHandler sax{};
-        sax.initialized = XML_SAX2_MAGIC;
-        sax.startElementNs = &Sax::StartElement;
-        sax.endElementNs = &Sax::EndElement;
-        sax.characters = &Sax::Characters;
-        sax.ignorableWhitespace = &Sax::Characters;
-        sax.internalSubset = &Sax::InternalSubset;
-        sax.getEntity = &Sax::GetEntity;
-        sax.serror = &Sax::Error;
-        // No chunk yet: the encoding is detected from the first bytes fed.
-        m_ctxt = xmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr);
-        if (!m_ctxt)
-            return fail("Not enough memory to read the file");
-        // No network, CDATA as plain characters; no entity substitution, no DTD loading (the defaults).
-        xmlCtxtUseOptions(m_ctxt, XML_PARSE_NONET | XML_PARSE_NOCDATA);
-    }
-    xmlParseChunk(m_ctxt, data, static_cast<int>(size), last ? 1 : 0);
-    if (m_failure)
-        return *m_failure;
-    if (!m_ctxt->wellFormed) {
-        m_failure = damaged(m_name + " is not well-formed XML (" + (m_fatal.empty() ? "malformed" : m_fatal) + ")");
-        return *m_failure;
+Status OdfPartParser::pull() {
+    if (m_detached)
+        return fail(m_name + " is no longer open for reading");
+    std::size_t had = m_bytes.size();
+    m_bytes.resize(had + kBlockBytes);
+    auto got = m_source(m_bytes.data() + had, kBlockBytes);
+    m_bytes.resize(had + (got ? got.value() : 0));
+    if (!got)
+        return got.failure();
+    if (got.value() == 0) {
+        m_ended = true;
+        m_source = nullptr;
     }
     return {};
 }
 
-Status OdfPartParser::runUntil(const std::function<bool()>& done) {
-    while (!m_failure && !m_ended && !done()) {
-        if (m_blockAt == m_blockEnd) {
-            if (m_detached)
-                return fail(m_name + " is no longer open for reading");
-            auto got = m_source(m_block.data(), m_block.size());
-            if (!got) {
-                m_failure = got.failure();
-                break;
-            }
-            m_blockAt = 0;
-            m_blockEnd = got.value();
-            if (m_blockEnd == 0) {
-                m_ended = true;
-                m_source = nullptr;
-                // libxml2 calls a part that stops inside its elements "extra content"; say what happened.
-                if (!m_roles.empty() && !m_failure)
-                    m_failure = damaged(m_name + " is not well-formed XML (it ends inside an open element, after " +
-                                        std::to_string(m_fed) + " bytes)");
-                else
-                    (void)feed(nullptr, 0, true);
-                break;
-            }
-            if (m_first) {
-                m_first = false;
-                // Some writers put a byte order mark and line breaks before the XML declaration, which XML does
-                // not allow; read such a part from its declaration, as the parser would have.
-                std::string_view head(m_block.data(), m_blockEnd);
-                std::size_t at = head.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-                std::size_t text = head.find_first_not_of(" \t\r\n", at);
-                if (text != std::string_view::npos && text > at && head.substr(text, 5) == "<?xml")
-                    m_blockAt = text;
-            }
+// The end of the next end tag whose local name is "page" ("</page>" or "</prefix:page>"), with the tag's name.
+std::optional<std::size_t> OdfPartParser::nextPageEnd(std::string_view* tag) {
+    std::string_view bytes = m_bytes;
+    for (std::size_t at = bytes.find("page>", m_searchFrom); at != std::string_view::npos;
+         at = bytes.find("page>", at + 1)) {
+        std::size_t start = at;
+        if (start > 0 && bytes[start - 1] == ':') {
+            --start;
+            while (start > 0 && IsNameByte(bytes[start - 1]))
+                --start;
         }
-        std::size_t n = std::min(kFeedBytes, m_blockEnd - m_blockAt);
-        Status fed = feed(m_block.data() + m_blockAt, n, false);
-        m_blockAt += n;
-        m_fed += n;
-        if (!fed)
-            break;
+        if (start < 2 || bytes.substr(start - 2, 2) != "</" || bytes[start] == ':')
+            continue;
+        *tag = bytes.substr(start, at + 4 - start);
+        m_searchFrom = at + 5;
+        return at + 5;
     }
+    // A tag cut by the end of the bytes so far is found again once more bytes came.
+    if (bytes.size() > 256)
+        m_searchFrom = std::max(m_searchFrom, bytes.size() - 256);
+    return std::nullopt;
+}
+
+Status OdfPartParser::readPages(int n) {
+    if (m_complete || pages() >= n)
+        return {};
     if (m_failure)
         return *m_failure;
+    for (;;) {
+        std::string_view tag;
+        auto end = nextPageEnd(&tag);
+        if (!end) {
+            if (m_ended)
+                return readAll();
+            if (Status pulled = pull(); !pulled)
+                return stick(pulled.failure());
+            continue;
+        }
+        // Page n ends at the n-th page end tag at the earliest.
+        if (++m_endTagsSeen < n)
+            continue;
+        if (++m_tries > kMaxPrefixTries)
+            return readAll();
+        auto parsed = ParseXmlPrefix(m_name, std::string_view(m_bytes).substr(0, *end), XmlSpace::Keep);
+        if (!parsed)
+            return stick(parsed.failure());
+        if (parsed.value() && EndsAfterPage(parsed.value()->root(), tag, n))
+            return take(std::move(*parsed.value()), false);
+    }
+}
+
+Status OdfPartParser::readAll() {
+    if (m_complete)
+        return {};
+    if (m_failure)
+        return *m_failure;
+    while (!m_ended)
+        if (Status pulled = pull(); !pulled)
+            return stick(pulled.failure());
+    auto parsed = ParseXmlPart(m_name, std::move(m_bytes), XmlSpace::Keep);
+    m_bytes.clear();
+    if (!parsed)
+        return stick(parsed.failure());
+    return take(std::move(parsed.value()), true);
+}
+
+Failure OdfPartParser::stick(Failure why) {
+    m_failure = why;
+    return why;
+}
+
+Status OdfPartParser::take(XmlPart part, bool complete) {
+    m_part = std::move(part);
+    m_complete = complete;
+    m_presentation = PresentationOf(m_part->root());
+    m_pages.clear();
+    for (pugi::xml_node c = m_presentation.first_child(); c; c = c.next_sibling())
+        if (IsElement(c, kDraw, "page"))
+            m_pages.push_back(c);
     return {};
-}
-
-OdfPartParser::Role OdfPartParser::roleOf(Role parent, std::string_view uri, std::string_view local) {
-    switch (parent) {
-    case Role::Skipped:
-        return Role::Skipped;
-    case Role::Root:
-        if (uri == kOfficeNs && local == "body" && m_kind != OdfPartKind::Styles)
-            return Role::Body;
-        if (uri == kOfficeNs && local == "master-styles" && m_kind != OdfPartKind::Content && !m_masterStyles)
-            return Role::MasterStyles;
-        return Role::Skipped;
-    case Role::Body:
-        return uri == kOfficeNs && local == "presentation" && !m_presentation ? Role::Presentation : Role::Skipped;
-    case Role::Presentation: {
-        if (uri != kDrawNs || local != "page")
-            return Role::Inside;
-        int k = ++m_pagesStarted;
-        // Building a page costs less than parsing it; keeping the latest one means that the last slide, asked for
-        // after the count, needs no second parse.
-        int previous = k - 1;
-        if (previous > 1 && previous != m_wantedPage && static_cast<std::size_t>(previous) <= m_pages.size() &&
-            m_pages[previous - 1]) {
-            m_presentation.remove_child(m_pages[previous - 1]);
-            m_pages[previous - 1] = pugi::xml_node();
-        }
-        m_pages.resize(static_cast<std::size_t>(k));
-        return Role::Page;
-    }
-    default:
-        return Role::Inside;
-    }
-}
-
-void OdfPartParser::startElement(Chars localName, Chars prefix, Chars uri, int nsCount, Chars* ns, int attrCount,
-                                 Chars* attributes) {
-    flushText();
-    m_markup += 1 + static_cast<std::uint64_t>(nsCount) + static_cast<std::uint64_t>(attrCount);
-    if (m_markup > limits::kMaxXmlMarkup)
-        return stop(
-            damaged(m_name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) + " tags and attributes"));
-    if (m_roles.size() >= static_cast<std::size_t>(limits::kMaxXmlDepth))
-        return stop(
-            damaged(m_name + " nests elements deeper than " + std::to_string(limits::kMaxXmlDepth) + " levels"));
-    std::string_view local = View(localName), space = View(uri);
-
-    Role role;
-    if (m_roles.empty()) {
-        role = Role::Root;
-        if (m_kind == OdfPartKind::Content && (space != kOfficeNs || local != "document-content"))
-            return stop(damaged(m_name + " is not an OpenDocument content part"));
-        if (m_kind == OdfPartKind::FlatFile) {
-            std::string_view mediaType;
-            for (int i = 0; i < attrCount; ++i) {
-                const xmlChar** a = attributes + 5 * i;
-                if (View(a[2]) == kOfficeNs && View(a[0]) == "mimetype")
-                    mediaType =
-                        std::string_view(reinterpret_cast<const char*>(a[3]), static_cast<std::size_t>(a[4] - a[3]));
-            }
-            if (space != kOfficeNs || local != "document" || !IsOdfPresentationType(mediaType))
-                return stop(fail(kNotAPresentation));
-        }
-        m_rootSeen = true;
-    } else {
-        role = roleOf(m_roles.back(), space, local);
-    }
-    m_roles.push_back(role);
-    if (role == Role::Skipped)
-        return;
-
-    pugi::xml_node parent = role == Role::Root ? pugi::xml_node(m_doc) : m_cursor;
-    pugi::xml_node node = parent.append_child(Qualified(prefix, localName).c_str());
-    for (int i = 0; i < nsCount; ++i) {
-        std::string name = ns[2 * i] ? "xmlns:" + std::string(View(ns[2 * i])) : "xmlns";
-        std::string_view value = View(ns[2 * i + 1]);
-        node.append_attribute(name.c_str()).set_value(value.data(), value.size());
-    }
-    for (int i = 0; i < attrCount; ++i) {
-        const xmlChar** a = attributes + 5 * i;
-        std::string value = AttributeValue(a[3], a[4]);
-        node.append_attribute(Qualified(a[1], a[0]).c_str()).set_value(value.data(), value.size());
-    }
-    m_cursor = node;
-    if (role == Role::Presentation)
-        m_presentation = node;
-    else if (role == Role::MasterStyles)
-        m_masterStyles = node;
-    else if (role == Role::Page)
-        m_pages[static_cast<std::size_t>(m_pagesStarted - 1)] = node;
-}
-
-void OdfPartParser::endElement() {
-    flushText();
-    if (m_roles.empty())
-        return;
-    Role role = m_roles.back();
-    m_roles.pop_back();
-    if (role == Role::Page)
-        ++m_pagesCompleted;
-    if (role == Role::Presentation)
-        m_presentationEnded = true;
-    if (role == Role::MasterStyles)
-        m_masterStylesEnded = true;
-    if (role != Role::Skipped)
-        m_cursor = m_cursor.parent();
-}
-
-void OdfPartParser::characters(const char* chars, int len) {
-    // Text matters only inside pages, declarations and master pages; between the outer elements it is layout.
-    if (!m_roles.empty() && (m_roles.back() == Role::Inside || m_roles.back() == Role::Page))
-        m_text.append(chars, static_cast<std::size_t>(len));
-}
-
-void OdfPartParser::flushText() {
-    if (m_text.empty())
-        return;
-    m_cursor.append_child(pugi::node_pcdata).set_value(m_text.data(), m_text.size());
-    m_text.clear();
 }
 
 } // namespace deckwright

@@ -1,6 +1,7 @@
 // OpenDocument presentations: pages of the body in order, their top-level shapes, declared header and footer.
 #include "engine/formats/odp/odp_presentation.h"
 
+#include "engine/file_copy.h"
 #include "engine/formats/odp/odf_part_parser.h"
 #include "engine/formats/xml_part.h"
 #include "engine/limits.h"
@@ -315,6 +316,8 @@ Failure TooLargeDocument() {
 ByteSource FileSource(int fd) {
     auto offset = std::make_shared<std::uint64_t>(0);
     return [fd, offset](char* buffer, std::size_t size) -> Result<std::size_t> {
+        if (CancelRequested())
+            return fail("The read was cancelled");
         if (*offset > limits::kMaxPartBytes)
             return TooLargeDocument();
         auto want = static_cast<std::size_t>(std::min<std::uint64_t>(size, limits::kMaxPartBytes + 1 - *offset));
@@ -337,69 +340,76 @@ ByteSource PartSource(std::unique_ptr<ZipPartReader> part) {
     return [shared](char* buffer, std::size_t size) { return shared->read(buffer, size); };
 }
 
-// Reads a content part or flat document as far as the start of its presentation body.
-Status ReachBody(OdfPartParser& parser) {
-    Status reached = parser.runUntil([&parser] { return bool(parser.presentation()); });
-    if (!reached)
-        return reached;
+// The checks of a content part or flat document that the first read of its beginning can make.
+Status CheckContent(const OdfPartParser& parser, bool flat) {
+    pugi::xml_node root = parser.root();
+    if (flat) {
+        if (!IsElement(root, kOffice, "document") ||
+            !IsOdfPresentationType(Attribute(root, kOffice, "mimetype").value()))
+            return fail(kNotAPresentation);
+    } else if (!IsElement(root, kOffice, "document-content")) {
+        return damaged(parser.name() + " is not an OpenDocument content part");
+    }
     if (!parser.presentation())
         return damaged(parser.name() + " holds no presentation body");
     return {};
 }
 
-// The document is parsed lazily: opening reads up to the start of the presentation body, a slide reads on to the
-// end of its page, the count reads to the end of the body, and only the header and footer read the master styles.
+// The document is read lazily: opening and the first slide read content.xml to the end of its first page, slide n
+// to the end of page n, the count to the end; only the header and footer read styles.xml.
 class OdpPresentation final : public ShapeListPresentation {
 public:
     OdpPresentation(std::unique_ptr<ZipPackage> package, int fd, std::unique_ptr<OdfPartParser> content)
         : m_package(std::move(package)), m_fd(fd), m_content(std::move(content)),
           m_stylesName(m_package ? "styles.xml" : m_content->name()) {}
 
-    // A fresh parser of the content part (or flat document), read up to its presentation body.
-    static Result<std::unique_ptr<OdfPartParser>> OpenContent(ZipPackage* package, int fd, int wantedPage = 0) {
+    // A fresh reader of the content part (or flat document), read to the end of its first page.
+    static Result<std::unique_ptr<OdfPartParser>> OpenContent(ZipPackage* package, int fd) {
         std::unique_ptr<OdfPartParser> parser;
         if (package) {
             auto part = package->openPart("content.xml");
             if (!part)
                 return part.failure();
-            parser = std::make_unique<OdfPartParser>("content.xml", PartSource(std::move(part.value())),
-                                                     OdfPartKind::Content);
+            parser = std::make_unique<OdfPartParser>("content.xml", PartSource(std::move(part.value())));
         } else {
-            parser = std::make_unique<OdfPartParser>("the document", FileSource(fd), OdfPartKind::FlatFile);
+            parser = std::make_unique<OdfPartParser>("the document", FileSource(fd));
         }
-        parser->wantPage(wantedPage);
-        Status reached = ReachBody(*parser);
-        if (!reached)
-            return reached.failure();
+        Status read = parser->readPages(1);
+        if (!read)
+            return read.failure();
+        Status checked = CheckContent(*parser, !package);
+        if (!checked)
+            return checked.failure();
         return parser;
     }
 
 protected:
     Result<int> countSlides() override {
-        Status read = readContent([](const OdfPartParser& c) { return c.ended(); });
+        Status read = readContent(0);
         if (!read)
             return read.failure();
-        return m_content->pagesCompleted();
+        return m_content->pages();
     }
 
     Result<bool> hasSlide(int n) override {
         if (n < 1)
             return false;
-        Status read = readContent([n](const OdfPartParser& c) { return c.pagesCompleted() >= n; });
+        Status read = readContent(n);
         if (!read)
             return read.failure();
-        return m_content->pagesCompleted() >= n;
+        return m_content->pages() >= n;
     }
 
     Result<std::vector<ShapeInfo>> readSlide(int n) override {
-        auto page = pageNode(n);
+        Status read = readContent(n);
+        if (!read)
+            return read.failure();
+        pugi::xml_node page = m_content->page(n);
         if (!page)
-            return page.failure();
-        if (!page.value())
             return fail("Slide " + std::to_string(n) + " does not exist");
         std::string where = "slide " + std::to_string(n) + ": " + m_content->name();
         std::vector<ShapeInfo> shapes;
-        for (pugi::xml_node c = page.value().first_child(); c; c = c.next_sibling()) {
+        for (pugi::xml_node c = page.first_child(); c; c = c.next_sibling()) {
             auto shape = ClassifyShape(c);
             if (!shape)
                 continue;
@@ -427,33 +437,21 @@ protected:
     }
 
 private:
-    // Reads the content part on until done holds. A parser that let go of its part for styles.xml, or that went
-    // past the wanted page without keeping it, is replaced by a fresh one that starts again.
-    Status readContent(const std::function<bool(const OdfPartParser&)>& done, int wantedPage = 0) {
-        if (m_content && !done(*m_content)) {
-            bool passed =
-                wantedPage > 0 && m_content->pagesStarted() >= wantedPage && !m_content->pageBuilt(wantedPage);
-            if (m_content->detached() || passed)
-                m_content.reset();
-        }
+    // Reads the content part as far as its first n pages, or whole (n = 0). A reader that let go of its part for
+    // styles.xml and is asked for more starts again.
+    Status readContent(int n) {
+        if (m_content && m_content->detached() && !(n > 0 ? m_content->pages() >= n : m_content->complete()))
+            m_content.reset();
         if (!m_content) {
-            if (m_styles)
-                m_styles->detach();
-            auto fresh = OpenContent(m_package.get(), m_fd.get(), wantedPage);
+            auto fresh = OpenContent(m_package.get(), m_fd.get());
             if (!fresh)
                 return fresh.failure();
             m_content = std::move(fresh.value());
         }
-        OdfPartParser& content = *m_content;
-        return content.runUntil([&] { return done(content); });
-    }
-
-    // Page n, built, or an empty node when there is no such page.
-    Result<pugi::xml_node> pageNode(int n) {
-        Status read = readContent([n](const OdfPartParser& c) { return bool(c.page(n)); }, n);
+        Status read = n > 0 ? m_content->readPages(n) : m_content->readAll();
         if (!read)
-            return read.failure();
-        return m_content->page(n);
+            return read;
+        return CheckContent(*m_content, !m_package);
     }
 
     // Header and footer texts are declared once in the body (presentation:header-decl, presentation:footer-decl)
@@ -470,8 +468,7 @@ private:
         std::string use = std::string("use-") + what + "-name";
 
         // Declarations come before the pages, so the first page is usually as far as this needs to read.
-        Status read =
-            readContent([](const OdfPartParser& c) { return c.pagesCompleted() >= 1 || c.presentationEnded(); }, 1);
+        Status read = readContent(1);
         if (!read)
             return read.failure();
         std::string chosen;
@@ -496,8 +493,8 @@ private:
         };
         find();
         // A declaration after the pages is unusual but valid: read on only when the one needed is still missing.
-        if (!declared && (!chosen.empty() || !firstDeclared) && !m_content->presentationEnded()) {
-            read = readContent([](const OdfPartParser& c) { return c.presentationEnded(); }, 1);
+        if (!declared && (!chosen.empty() || !firstDeclared) && !m_content->complete()) {
+            read = readContent(0);
             if (!read)
                 return read.failure();
             find();
@@ -559,32 +556,34 @@ private:
     // office:master-styles: in the same document for a flat file (before its body), else in styles.xml, read on
     // first need and only as far as its end.
     Result<pugi::xml_node> masterStyles() {
-        auto ended = [](const OdfPartParser& p) { return p.masterStylesEnded(); };
         if (!m_package) {
-            Status read = readContent(ended, 1);
-            if (!read)
-                return read.failure();
-            return m_content->masterStyles();
+            for (int n : {1, 0}) {
+                Status read = readContent(n);
+                if (!read)
+                    return read.failure();
+                // Master styles come before the body, so the beginning that holds the first page holds them.
+                if (pugi::xml_node masters = Child(m_content->root(), kOffice, "master-styles"))
+                    return masters;
+            }
+            return pugi::xml_node();
         }
         if (!m_styles) {
             if (!m_package->has(m_stylesName))
                 return pugi::xml_node();
-            // A package streams one part at a time: the content parser keeps its tree and lets go of its part.
+            // A package streams one part at a time: the content reader keeps what it read and lets go of its part.
             if (m_content)
                 m_content->detach();
             auto part = m_package->openPart(m_stylesName);
             if (!part)
                 return part.failure();
-            m_styles =
-                std::make_unique<OdfPartParser>(m_stylesName, PartSource(std::move(part.value())), OdfPartKind::Styles);
-            Status read = m_styles->runUntil([this, ended] { return ended(*m_styles); });
-            m_styles->detach();
-            if (!read) {
-                m_styles.reset();
+            auto styles = std::make_unique<OdfPartParser>(m_stylesName, PartSource(std::move(part.value())));
+            Status read = styles->readAll();
+            if (!read)
                 return read.failure();
-            }
+            styles->detach();
+            m_styles = std::move(styles);
         }
-        return m_styles->masterStyles();
+        return Child(m_styles->root(), kOffice, "master-styles");
     }
 
     // The package outlives the parsers that stream its parts.
@@ -655,7 +654,6 @@ bool IsOdfPackage(ZipPackage& package) {
 
 Result<std::unique_ptr<Presentation>> OpenOdpPresentation(std::unique_ptr<ZipPackage> package) {
     bool hasManifest = package->has("META-INF/manifest.xml");
-    std::optional<Manifest> manifest;
     std::string mediaType;
     if (package->has("mimetype")) {
         auto bytes = package->read("mimetype");
@@ -666,27 +664,24 @@ Result<std::unique_ptr<Presentation>> OpenOdpPresentation(std::unique_ptr<ZipPac
         auto read = ReadManifest(*package);
         if (!read)
             return read.failure();
-        manifest = std::move(read.value());
-        mediaType = manifest->mediaType;
+        mediaType = read->mediaType;
     }
     if (!IsOdfPresentationType(mediaType))
         return fail(kNotAPresentation);
 
-    if (hasManifest && !manifest) {
-        auto read = ReadManifest(*package);
-        if (!read)
-            return read.failure();
-        manifest = std::move(read.value());
-    }
-    // Encrypted parts are stored deflated after encryption, so content.xml would only look like damage.
-    if (manifest && manifest->contentEncrypted)
-        return fail(kPasswordProtected);
-
     if (!package->has("content.xml"))
         return damaged("content.xml is missing");
     auto content = OdpPresentation::OpenContent(package.get(), -1);
-    if (!content)
+    if (!content) {
+        // Encrypted parts are stored deflated after encryption, so content.xml only looks like damage; the
+        // manifest, read only then, tells which it is.
+        if (hasManifest) {
+            auto manifest = ReadManifest(*package);
+            if (manifest && manifest->contentEncrypted)
+                return fail(kPasswordProtected);
+        }
         return content.failure();
+    }
     return std::unique_ptr<Presentation>(new OdpPresentation(std::move(package), -1, std::move(content.value())));
 }
 

@@ -1,0 +1,61 @@
+// Fuzz target: the input as a flat OpenDocument presentation, straight into the streaming parser, read in one of
+// three orders (picked by the input's size) so that early stops, re-parses and the styles all get exercised.
+#include "engine/formats/odp/odp_presentation.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+void ReadSlide(deckwright::Presentation& p, int n) {
+    auto shapes = p.shapeCount(n);
+    for (int i = 1; shapes && i <= shapes.value(); ++i) {
+        (void)p.hasTextFrame(n, i);
+        (void)p.shapeText(n, i);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    int fd = ::memfd_create("deckwright-fuzz", MFD_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    for (std::size_t done = 0; done < size;) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0) {
+            ::close(fd);
+            return 0;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    auto opened = deckwright::OpenFlatOdpPresentation(fd); // owns fd from here
+    if (!opened)
+        return 0;
+    deckwright::Presentation& p = *opened.value();
+    switch (size % 3) {
+    case 0: // first slide, then the places that read the rest
+        ReadSlide(p, 1);
+        (void)p.footerText();
+        (void)p.headerText();
+        break;
+    case 1: { // the count, the last slide, then an earlier one that is read again
+        auto count = p.slideCount();
+        if (count) {
+            ReadSlide(p, count.value());
+            ReadSlide(p, 2);
+        }
+        break;
+    }
+    default: // header and footer first, then every slide
+        (void)p.headerText();
+        (void)p.footerText();
+        for (int n = 1; n <= 8; ++n)
+            ReadSlide(p, n);
+        break;
+    }
+    p.close();
+    return 0;
+}
