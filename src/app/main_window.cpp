@@ -1,4 +1,4 @@
-// Form1: layout from the control table, start-up, pointer rules, and the handlers of buttons and list.
+// Form1: its controls and their places, start-up, pointer rules, and the handlers of buttons and list.
 #include "app/main_window.h"
 
 #include "app/environment_probes.h"
@@ -221,7 +221,7 @@ void MainWindow::buildControls() {
     m_saveReport->setEnabled(false);
     m_copyReport->setEnabled(false);
 
-    // Tab order of the control table, the option check boxes after the mode list.
+    // The order in which Tab moves the focus: the option check boxes come after the mode list.
     QWidget* order[] = {m_list,       m_combo1,     m_previewNames, m_keepLetters, m_progress,
                         m_buttons[0], m_buttons[4], m_buttons[1],   m_buttons[2],  m_buttons[3],
                         m_text1,      m_buttons[5], m_text2};

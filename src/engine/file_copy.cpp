@@ -1,7 +1,7 @@
 // Working copies, kernel fast paths for copying, and placing without replacing.
 #include "engine/file_copy.h"
 
-#include "engine/read_at.h"
+#include "engine/positioned_read.h"
 #include "engine/text_rules.h"
 
 #include <cerrno>
@@ -12,10 +12,13 @@
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -49,11 +52,12 @@ mode_t ProcessUmask() {
 }
 
 Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxBytes) {
-    std::vector<char> buffer(1 << 20);
+    // One buffer per thread: zeroing a fresh megabyte for every small file would cost more than its copy.
+    thread_local std::vector<char> buffer(1 << 20);
     for (;;) {
         if (CancelRequested())
             return fail("The copy was cancelled");
-        auto got = ReadAt(src, buffer.data(), buffer.size(), done);
+        auto got = ReadAt(src, done, buffer.data(), buffer.size());
         if (!got)
             return got.failure();
         std::size_t len = got.value();
@@ -72,6 +76,48 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
         }
         done += len;
     }
+}
+
+// The kernel's ways of copying, fastest first; a copy starts at the first one known to work between its two
+// file systems.
+enum class CopyWay { Clone, CopyRange, SendFile, ReadWrite };
+
+// Per pair of file systems, the first way that did not refuse; remembered so that later copies between the same
+// two skip the calls that would only fail again.
+class CopyWays {
+public:
+    CopyWay first(dev_t src, dev_t dst) {
+        std::lock_guard lock(m_mutex);
+        for (const auto& r : m_routes)
+            if (r.src == src && r.dst == dst)
+                return r.way;
+        return CopyWay::Clone;
+    }
+    void refused(dev_t src, dev_t dst, CopyWay way) {
+        std::lock_guard lock(m_mutex);
+        for (auto& r : m_routes)
+            if (r.src == src && r.dst == dst) {
+                r.way = std::max(r.way, static_cast<CopyWay>(static_cast<int>(way) + 1));
+                return;
+            }
+        if (m_routes.size() < 16)
+            m_routes.push_back({src, dst, static_cast<CopyWay>(static_cast<int>(way) + 1)});
+    }
+
+private:
+    struct Route {
+        dev_t src, dst;
+        CopyWay way;
+    };
+    std::mutex m_mutex;
+    std::vector<Route> m_routes;
+};
+
+CopyWays g_copyWays;
+
+// Errors by which copy_file_range and sendfile say "not between these two", as opposed to a real failure.
+bool Refused(int err) {
+    return err == EXDEV || err == ENOSYS || err == EINVAL || err == EOPNOTSUPP || err == EBADF;
 }
 
 bool SameFileState(const struct stat& a, const struct stat& b) {
@@ -117,8 +163,8 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
         }
         same = true;
         for (std::uint64_t off = 0;;) {
-            auto na = ReadAt(fa, ba.data(), ba.size(), off);
-            auto nb = ReadAt(fb, bb.data(), bb.size(), off);
+            auto na = ReadAt(fa, off, ba.data(), ba.size());
+            auto nb = ReadAt(fb, off, bb.data(), bb.size());
             if (!na || !nb) {
                 same = couldNot(!na ? na.error() : nb.error());
                 break;
@@ -148,31 +194,82 @@ void ResetCancel() {
     g_cancel.store(false);
 }
 
-Status CopyFileBytes(int src, int dst, std::uint64_t maxBytes) {
-    if (!maxBytes && ::ioctl(dst, FICLONE, src) == 0)
-        return {};
+namespace {
+
+// The copy between two descriptors whose file systems are known (0 when not).
+Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint64_t maxBytes) {
+    const bool known = srcDev != 0 && dstDev != 0 && !maxBytes;
+    CopyWay way = known ? g_copyWays.first(srcDev, dstDev) : maxBytes ? CopyWay::CopyRange : CopyWay::Clone;
+    auto refuse = [&](CopyWay w) {
+        if (known)
+            g_copyWays.refused(srcDev, dstDev, w);
+    };
+    if (way == CopyWay::Clone) {
+        if (::ioctl(dst, FICLONE, src) == 0)
+            return {};
+        refuse(CopyWay::Clone);
+        way = CopyWay::CopyRange;
+    }
     std::uint64_t done = 0;
-    for (;;) {
+    // Both in-kernel ways copy in chunks, so a cancel or a size limit takes effect between them.
+    auto chunk = [&] { return maxBytes ? static_cast<std::size_t>(maxBytes - done) + 1 : std::size_t(64u << 20); };
+    while (way == CopyWay::CopyRange) {
         if (CancelRequested())
             return fail("The copy was cancelled");
-        std::size_t chunk = 64u << 20;
-        if (maxBytes)
-            chunk = static_cast<std::size_t>(maxBytes - done) + 1;
         loff_t in = static_cast<loff_t>(done), out = static_cast<loff_t>(done);
-        ssize_t n = ::copy_file_range(src, &in, dst, &out, chunk, 0);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF)
-                return ReadWriteCopy(src, dst, done, maxBytes);
-            return fail("Cannot write the copy: " + ErrnoText(errno));
+        ssize_t n = ::copy_file_range(src, &in, dst, &out, chunk(), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && Refused(errno) && done == 0) {
+            refuse(CopyWay::CopyRange);
+            way = CopyWay::SendFile;
+            break;
         }
+        if (n < 0 && Refused(errno))
+            return ReadWriteCopy(src, dst, done, maxBytes);
+        if (n < 0)
+            return fail("Cannot write the copy: " + ErrnoText(errno));
         if (n == 0)
             return {};
         done += static_cast<std::uint64_t>(n);
         if (maxBytes && done > maxBytes)
             return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
     }
+    // Between file systems copy_file_range refuses; sendfile still copies inside the kernel, page cache to page
+    // cache, with no round trip through a buffer. It writes at dst's own offset, which starts at 0.
+    while (way == CopyWay::SendFile) {
+        if (CancelRequested())
+            return fail("The copy was cancelled");
+        off_t in = static_cast<off_t>(done);
+        if (done == 0 && ::lseek(dst, 0, SEEK_SET) != 0)
+            break;
+        ssize_t n = ::sendfile(dst, src, &in, chunk());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && Refused(errno) && done == 0) {
+            refuse(CopyWay::SendFile);
+            break;
+        }
+        if (n < 0 && Refused(errno))
+            break;
+        if (n < 0)
+            return fail("Cannot write the copy: " + ErrnoText(errno));
+        if (n == 0)
+            return {};
+        done += static_cast<std::uint64_t>(n);
+        if (maxBytes && done > maxBytes)
+            return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
+    }
+    return ReadWriteCopy(src, dst, done, maxBytes);
+}
+
+} // namespace
+
+Status CopyFileBytes(int src, int dst, std::uint64_t maxBytes) {
+    struct stat ss {}, ds{};
+    if (::fstat(src, &ss) != 0 || ::fstat(dst, &ds) != 0)
+        ss.st_dev = ds.st_dev = 0;
+    return CopyBytesBetween(src, ss.st_dev, dst, ds.st_dev, maxBytes);
 }
 
 Result<std::unique_ptr<SourceFile>> SourceFile::open(const std::string& path) {
@@ -217,7 +314,7 @@ Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& fold
         struct stat st {};
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0) {
             if (st.st_nlink > 0)
-                return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), fd));
+                return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), fd, st.st_dev));
             ::close(fd);
             continue;
         }
@@ -262,7 +359,7 @@ Status WorkingCopy::fill(const SourceFile& source) {
     if (!source.regular())
         return fail("Cannot copy the file: it is not a regular file");
     m_source = &source;
-    Status copied = CopyFileBytes(source.fd(), m_fd, g_failFillsAfter.exchange(0));
+    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd, m_dev, g_failFillsAfter.exchange(0));
     if (!copied) {
         // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
         [[maybe_unused]] int emptied = ::ftruncate(m_fd, 0);

@@ -74,11 +74,12 @@ public:
     static void failFillsAfter(std::uint64_t bytes);
 
 private:
-    WorkingCopy(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    WorkingCopy(std::string path, int fd, dev_t dev) : m_path(std::move(path)), m_fd(fd), m_dev(dev) {}
     friend Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination);
 
     std::string m_path;
     int m_fd = -1;
+    dev_t m_dev = 0;
     bool m_filled = false;
     bool m_present = true;
     const SourceFile* m_source = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace deckwright::limits {
 
@@ -36,5 +37,10 @@ inline constexpr std::size_t kMaxSavedEdits = 100000;
 inline constexpr int kMaxRecordNesting = 64;
 // Text gathered for one place (one shape, header or footer).
 inline constexpr std::size_t kMaxPlaceTextBytes = 10u << 20;
+
+// What every reader says when a place's text passes kMaxPlaceTextBytes; `where` names the shape.
+inline std::string TooMuchPlaceText(const std::string& where) {
+    return where + " holds more than " + std::to_string(kMaxPlaceTextBytes >> 20) + " MiB of text in one shape";
+}
 
 } // namespace deckwright::limits

@@ -2,7 +2,6 @@
 #include "engine/paths.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace deckwright {
 
@@ -58,14 +57,6 @@ std::string TidyPath(std::string_view path) {
 bool FolderExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-void DeleteFileQuiet(const std::string& path) {
-    if (::unlink(path.c_str()) == 0)
-        return;
-    // On Linux a read-only file is removed like any other, so the forcing second try is a plain retry
-    // (it helps after an interrupted call); its failure is ignored.
-    (void)::unlink(path.c_str());
 }
 
 } // namespace deckwright

@@ -1,4 +1,4 @@
-// Path helpers shared by the engine and the front ends: names, tidying, probes and quiet deletion.
+// Path helpers shared by the engine and the front ends: names, tidying and the folder probe.
 #pragma once
 
 #include <string>
@@ -16,7 +16,5 @@ std::string FolderPartOf(std::string_view path);
 std::string TidyPath(std::string_view path);
 // True exactly when the path names an existing folder; any failure gives false.
 bool FolderExists(const std::string& path);
-// Deletes one file, a second time with write permission forced on its folder entry; never reports.
-void DeleteFileQuiet(const std::string& path);
 
 } // namespace deckwright

@@ -1,6 +1,7 @@
-// Folder walk on POSIX directories: each folder read once, sorted the way the rules expect.
+// Folder walk on POSIX directories: each folder read once, its names sorted as a Windows volume lists them.
 #include "queue/folder_walk.h"
 
+#include "engine/ascii_case.h"
 #include "engine/paths.h"
 #include "engine/utf8.h"
 
@@ -21,9 +22,6 @@ namespace {
 
 constexpr std::size_t kMaxPathChars = 260;
 
-char FoldCase(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 std::size_t CharCount(std::string_view s) {
     std::size_t n = 0;
@@ -50,7 +48,7 @@ bool Glob(std::string_view p, std::string_view s) {
         } else if (pi < p.size() && p[pi] == '?') {
             ++pi;
             si += CharLength(s, si);
-        } else if (pi < p.size() && FoldCase(p[pi]) == FoldCase(s[si])) {
+        } else if (pi < p.size() && FoldAscii(p[pi]) == FoldAscii(s[si])) {
             ++pi;
             ++si;
         } else if (starP != std::string_view::npos) {
@@ -317,7 +315,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 bool ListingLess(const std::string& a, const std::string& b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        char x = FoldCase(a[i]), y = FoldCase(b[i]);
+        char x = FoldAscii(a[i]), y = FoldAscii(b[i]);
         if (x != y)
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     }

@@ -11,7 +11,7 @@
 
 namespace deckwright {
 
-// Attribute values as the rules test them: read-only 1, hidden 2 (name begins with "."), folder 16,
+// Attribute values as the walk and the drop test them: read-only 1, hidden 2 (name begins with "."), folder 16,
 // archive 32 (regular file), reparse point 1024 (symbolic link). System 4 is never set on Linux.
 namespace attr {
 inline constexpr int kReadOnly = 1;

@@ -3,6 +3,7 @@
 
 #include "engine/error_report.h"
 #include "engine/paths.h"
+#include "engine/utf8.h"
 
 #include <climits>
 #include <sys/stat.h>
@@ -70,15 +71,8 @@ std::string UnscrambleText(std::string_view codes, std::string_view key, const E
 
 std::string CodesToText(std::string_view codes) {
     std::string out;
-    for (char c : codes) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-        } else {
-            out += static_cast<char>(0xC0 | (b >> 6));
-            out += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
+    for (char c : codes)
+        AppendUtf8(out, static_cast<unsigned char>(c));
     return out;
 }
 

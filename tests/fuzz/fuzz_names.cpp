@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string selected = deckwright::TrimSpaces(deckwright::TakeFirstWords(deckwright::FlattenShapeText(text), x));
     for (bool keepLetters : {false, true}) {
         std::string name = deckwright::CleanSelectedText(selected, keepLetters);
-        // A cleaned name never holds a separator or a character the rules remove ("?" may come back from
+        // A cleaned name never holds a separator or a character the cleaning removes ("?" may come back from
         // letters outside the code page).
         if (name.find_first_of("/\\*|:\"<>\r\n\t") != std::string::npos)
             std::abort();

@@ -6,6 +6,7 @@
 #include "engine/positioned_read.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <unordered_set>
 
@@ -114,7 +115,12 @@ Result<std::optional<EndRecord>> FindEndRecord(std::string_view tail, std::uint6
     std::size_t searched = std::min<std::size_t>(tail.size(), kEndBytes + 0xFFFF);
     std::size_t from = tail.size() - searched;
     std::vector<EndRecord> found;
-    for (std::size_t p = tail.size() >= kEndBytes ? tail.size() - kEndBytes + 1 : 0; p-- > from;) {
+    for (std::size_t p = tail.size() >= kEndBytes ? tail.size() - kEndBytes + 1 : 0; p > from;) {
+        // The whole tail is searched: memrchr skips to the next byte that can start a signature.
+        const void* hit = ::memrchr(tail.data() + from, 'P', p - from);
+        if (!hit)
+            break;
+        p = static_cast<std::size_t>(static_cast<const char*>(hit) - tail.data());
         ByteCursor c(tail.substr(p));
         if (c.u32le() == kEndSignature)
             found.push_back(ParseEndRecord(tail.substr(p), tailAt + p));

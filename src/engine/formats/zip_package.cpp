@@ -1,6 +1,7 @@
 // libzip behind a small interface that reads only the checked directory and enforces the inflation limits.
 #include "engine/formats/zip_package.h"
 
+#include "engine/ascii_case.h"
 #include "engine/file_copy.h"
 #include "engine/limits.h"
 #include "engine/positioned_read.h"
@@ -84,10 +85,7 @@ std::string DirectoryForLibzip(const ZipDirectory& d, std::uint64_t shift) {
 }
 
 std::string Folded(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    return FoldAscii(std::move(s));
 }
 
 zip_int64_t SourceCallback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {

@@ -5,6 +5,7 @@
 #include "engine/formats/odp/odf_part_parser.h"
 #include "engine/formats/xml_part.h"
 #include "engine/limits.h"
+#include "engine/positioned_read.h"
 #include "engine/shape_list_presentation.h"
 #include "engine/text_rules.h"
 
@@ -54,8 +55,7 @@ bool OneOf(std::string_view local, std::initializer_list<std::string_view> names
 }
 
 Failure TooMuchText(const std::string& where) {
-    return damaged(where + " holds more than " + std::to_string(limits::kMaxPlaceTextBytes >> 20) +
-                   " MiB of text in one shape");
+    return damaged(limits::TooMuchPlaceText(where));
 }
 
 // Visits the subtree under root in document order without recursion. enter() says whether to go into a node's
@@ -621,23 +621,6 @@ Result<Manifest> ReadManifest(ZipPackage& package) {
     return manifest;
 }
 
-Result<std::string> ReadUpTo(int fd, std::size_t size) {
-    std::string bytes(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        ssize_t n = ::pread(fd, bytes.data() + got, size - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail("Cannot read the file: " + std::string(std::strerror(errno)));
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
 // Whether the start of an XML file names an OpenDocument presentation type (the template type begins with it), to
 // tell a broken flat presentation from XML of some other kind. The root element carries office:mimetype after its
 // namespace declarations.
@@ -692,7 +675,7 @@ Result<std::unique_ptr<Presentation>> OpenFlatOdpPresentation(int fd) {
         return fail("Cannot read the file: " + std::string(std::strerror(errno)));
     auto size = static_cast<std::uint64_t>(st.st_size);
     if (size > limits::kMaxPartBytes) {
-        auto head = ReadUpTo(fd, 64u << 10);
+        auto head = ReadAt(fd, 0, 64u << 10);
         if (!head)
             return head.failure();
         if (!HeadNamesPresentation(head.value()))
@@ -704,7 +687,7 @@ Result<std::unique_ptr<Presentation>> OpenFlatOdpPresentation(int fd) {
         // XML of another kind, or not XML at all, is no presentation; a broken one is damaged.
         if (content.error() == kNotAPresentation)
             return content.failure();
-        auto head = ReadUpTo(fd, 64u << 10);
+        auto head = ReadAt(fd, 0, 64u << 10);
         if (!head)
             return head.failure();
         return HeadNamesPresentation(head.value()) ? content.failure() : fail(kNotAPresentation);

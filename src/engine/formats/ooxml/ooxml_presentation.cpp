@@ -81,8 +81,7 @@ Result<std::string> TextBodyText(pugi::xml_node txBody, const std::string& where
         first = false;
         AppendParagraph(p, out);
         if (out.size() > limits::kMaxPlaceTextBytes)
-            return damaged(where + " holds more than " + std::to_string(limits::kMaxPlaceTextBytes >> 20) +
-                           " MiB of text in one shape");
+            return damaged(limits::TooMuchPlaceText(where));
     }
     return out;
 }

@@ -2,8 +2,10 @@
 #include "engine/formats/ppt/compound_file.h"
 
 #include "engine/formats/byte_cursor.h"
+#include "engine/ascii_case.h"
 #include "engine/limits.h"
 #include "engine/positioned_read.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,13 +39,8 @@ std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-char FoldAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool NamesEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+    return EqualIgnoringAsciiCase(a, b);
 }
 
 // Entry names are UTF-16; the names looked up are ASCII, so other characters only need to stay distinct.
@@ -54,16 +51,7 @@ std::string EntryName(std::string_view raw, std::uint16_t lengthBytes) {
         unsigned c = static_cast<unsigned char>(raw[2 * i]) | (static_cast<unsigned char>(raw[2 * i + 1]) << 8);
         if (c == 0)
             break;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(out, c);
     }
     return out;
 }

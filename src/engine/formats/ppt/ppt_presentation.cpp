@@ -139,8 +139,7 @@ Result<std::string> Render(TextBody body, int slide, const std::string& where) {
     }
     std::string text = Utf16ToUtf8(body.units);
     if (text.size() > limits::kMaxPlaceTextBytes)
-        return RecordDamaged(where + " holds more than " + std::to_string(limits::kMaxPlaceTextBytes >> 20) +
-                             " MiB of text in one shape");
+        return RecordDamaged(limits::TooMuchPlaceText(where));
     return text;
 }
 
