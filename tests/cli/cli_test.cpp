@@ -1,5 +1,6 @@
 // deckwright-cli in process: options, output lines, summary and exit codes.
 #include "cli/cli.h"
+#include "cli/ordered_runner.h"
 #include "engine/file_copy.h"
 #include "queue/folder_walk.h"
 #include "support/fixtures.h"
@@ -8,8 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace deckwright;
@@ -268,6 +273,65 @@ TEST_F(CliTest, WorkingCopiesOfAKilledRunAreRemovedByTheNextRun) {
     auto r = Cli({"--out", out, deckB});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
+}
+
+TEST_F(CliTest, StopSignalsEndTheRunBetweenFilesWithNothingLeftBehind) {
+    // A closing terminal (SIGHUP) stops the run like Ctrl+C and a kill: the program ends itself, reports the
+    // interruption, and leaves only the copies it completed.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        std::string folder = out + "/" + std::to_string(sig);
+        ::mkdir(folder.c_str(), 0755);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(fds[1], 1);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+            ::execl(DECKWRIGHT_CLI_BINARY, "deckwright-cli", "--out", folder.c_str(), "--pause", "60", deckA.c_str(),
+                    deckB.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(fds[1]);
+        std::string line;
+        char c;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        ::kill(pid, sig); // during the pause after the first file
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(fds[0]);
+        EXPECT_EQ(line, deckA + " -> " + folder + "/Quarterly.pptx");
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(ListFolder(folder), (std::vector<std::string>{"Quarterly.pptx"}));
+    }
+}
+
+TEST(RunOrdered, AWorkersExceptionBecomesThatItemsResultInOrder) {
+    for (unsigned jobs : {1u, 3u}) {
+        std::vector<std::string> seen;
+        RunOrdered<std::string>(
+            5, jobs,
+            [](std::size_t i) -> std::string {
+                if (i == 1)
+                    throw std::runtime_error("reader blew up");
+                if (i == 3)
+                    throw 42;
+                return "ok " + std::to_string(i);
+            },
+            [&](std::size_t, std::string& r) {
+                seen.push_back(r);
+                return true;
+            },
+            [](std::size_t i, const std::string& what) { return "failed " + std::to_string(i) + ": " + what; });
+        EXPECT_EQ(seen, (std::vector<std::string>{"ok 0", "failed 1: reader blew up", "ok 2", "failed 3: Unknown failure",
+                                                  "ok 4"}))
+            << jobs << " jobs";
+    }
 }
 
 TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
