@@ -15,6 +15,7 @@
 #include <chrono>
 #include <map>
 #include <ostream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace deckwright {
@@ -111,6 +112,19 @@ std::string OneLine(std::string text) {
 int Usage(std::ostream& err, const std::string& message) {
     err << "deckwright-cli: " << message << "\nRun 'deckwright-cli --help' for usage.\n";
     return 2;
+}
+
+// Each file on its way holds up to three descriptors (the source, the reader's own, the working copy) and the
+// runner keeps up to two files per job on their way: more jobs than the descriptor limit allows would only
+// make files fail with "Too many open files".
+unsigned JobsWithinDescriptorLimit() {
+    struct rlimit lim {};
+    if (::getrlimit(RLIMIT_NOFILE, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY)
+        return 256;
+    constexpr rlim_t kReserved = 16; // standard streams, a folder being walked, a comparison's two files
+    constexpr rlim_t kPerJob = 6;
+    rlim_t room = lim.rlim_cur > kReserved ? (lim.rlim_cur - kReserved) / kPerJob : 0;
+    return static_cast<unsigned>(std::clamp<rlim_t>(room, 1, 256));
 }
 
 void PauseBetweenFiles(int seconds) {
@@ -228,6 +242,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     unsigned jobs = o.jobs ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
     if (*pause > 0)
         jobs = 1; // a pause spaces out the files; reading ahead would defeat it
+    jobs = std::min(jobs, JobsWithinDescriptorLimit());
     const bool writes = !o.dryRun && !o.printText;
     if (writes)
         RemoveStaleWorkingCopies(o.out); // left by a run that was killed; a live run's copies stay locked

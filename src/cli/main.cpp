@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <sys/resource.h>
 
 int main(int argc, char** argv) {
     // Ctrl+C, a kill and a closing terminal stop the run before the next file or copy chunk, so no working copy
@@ -18,5 +19,11 @@ int main(int argc, char** argv) {
     // again. Naming the same zone once (before any thread starts) keeps the times and drops those calls.
     if (!std::getenv("TZ"))
         ::setenv("TZ", ":/etc/localtime", 0);
+    // Files read in parallel each hold a few descriptors: allow as many as the hard limit does.
+    struct rlimit lim {};
+    if (::getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur < lim.rlim_max) {
+        lim.rlim_cur = lim.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &lim);
+    }
     return deckwright::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }
