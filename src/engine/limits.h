@@ -34,6 +34,10 @@ inline constexpr int kMaxXmlDepth = 256;
 // length is also checked against its parent's).
 inline constexpr std::size_t kMaxCompoundRootEntries = 4096;
 inline constexpr std::size_t kMaxSavedEdits = 100000;
+// Objects a presentation stream's persist directories may give (slides, masters, notes, embedded objects: real
+// decks have thousands). Each costs a few dozen bytes of map; the directories' bytes together may not exceed the
+// stream's, so no directory is read twice.
+inline constexpr std::size_t kMaxPersistObjects = 1000000;
 inline constexpr int kMaxRecordNesting = 64;
 // Text gathered for one place (one shape, header or footer).
 inline constexpr std::size_t kMaxPlaceTextBytes = 10u << 20;

@@ -57,16 +57,9 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path) 
     return opened;
 }
 
-Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const std::string& /*path: the readers name parts, not files*/) {
-    struct stat st {};
-    if (::fstat(callerFd, &st) != 0)
-        return fail("Cannot read the file: " + std::string(std::strerror(errno)));
-    if (!S_ISREG(st.st_mode))
-        return fail(kNotAPresentation);
-    // The readers own their descriptor; a duplicate shares the open file, so nothing is opened again.
-    int fd = ::fcntl(callerFd, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0)
-        return fail("Cannot open the file: " + std::string(std::strerror(errno)));
+namespace {
+
+Result<std::unique_ptr<Presentation>> OpenDuplicate(int fd, const struct stat& st) {
     unsigned char head[8] = {};
     ssize_t n = ::pread(fd, head, sizeof head, 0);
     if (n < 0) {
@@ -89,6 +82,22 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const std::
         return OpenPptPresentation(fd); // owns fd from here
     ::close(fd);
     return fail(kNotAPresentation);
+}
+
+} // namespace
+
+Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const std::string& /*path: the readers name parts, not files*/) {
+    struct stat st {};
+    if (::fstat(callerFd, &st) != 0)
+        return fail("Cannot read the file: " + std::string(std::strerror(errno)));
+    if (!S_ISREG(st.st_mode))
+        return fail(kNotAPresentation);
+    // The readers own their descriptor; a duplicate shares the open file, so nothing is opened again.
+    int fd = ::fcntl(callerFd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return fail("Cannot open the file: " + std::string(std::strerror(errno)));
+    // Whoever owns the duplicate when memory runs out has closed it on the way out.
+    return Guarded([&] { return OpenDuplicate(fd, st); });
 }
 
 std::unique_ptr<PresentationApp> CreateBuiltInPresentationApp() {

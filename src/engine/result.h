@@ -1,6 +1,7 @@
 // Result<T>: a value or a failure description that callers cannot silently drop.
 #pragma once
 
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,8 +59,22 @@ inline Failure fail(std::string description) {
 // Common descriptions shared by every reader.
 inline constexpr const char* kNotAPresentation = "Not a presentation file";
 inline constexpr const char* kPasswordProtected = "The presentation is password-protected";
+inline constexpr const char* kOutOfMemory = "Not enough memory to read the file";
+// A read stopped because the run is being cancelled.
+inline constexpr const char* kReadCancelled = "The read was cancelled";
 inline Failure damaged(const std::string& detail) {
     return Failure{"The file is damaged: " + detail};
+}
+
+// Runs a read whose result is a Result; running out of memory inside it is a failure that says so, never a
+// crash nor a damaged file.
+template <class Read>
+auto Guarded(Read&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        return fail(kOutOfMemory);
+    }
 }
 
 } // namespace deckwright

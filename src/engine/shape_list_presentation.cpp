@@ -32,7 +32,7 @@ Result<const std::vector<ShapeInfo>*> ShapeListPresentation::slide(int n) {
                                                : std::to_string(count.value()) + " slides";
         return fail("Slide " + std::to_string(n) + " does not exist (the presentation has " + has + ")");
     }
-    auto shapes = readSlide(n);
+    auto shapes = Guarded([&] { return readSlide(n); });
     if (!shapes)
         return shapes.failure();
     m_cachedShapes = std::move(shapes.value());
@@ -82,13 +82,13 @@ Result<std::string> ShapeListPresentation::shapeText(int n, int i) {
 Result<std::string> ShapeListPresentation::headerText() {
     if (m_closed)
         return notOpen();
-    return readHeader();
+    return Guarded([&] { return readHeader(); });
 }
 
 Result<std::string> ShapeListPresentation::footerText() {
     if (m_closed)
         return notOpen();
-    return readFooter();
+    return Guarded([&] { return readFooter(); });
 }
 
 void ShapeListPresentation::close() {

@@ -1,4 +1,5 @@
 // Damaged, hostile and foreign compound files, each mapped to the description it must fail with.
+#include "engine/limits.h"
 #include "engine/presentation.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
@@ -17,6 +18,22 @@ const std::string kCfb = "The file is damaged: compound file: ";
 const std::string kDoc = "The file is damaged: PowerPoint Document: ";
 const std::string kOldFormat = "The presentation was saved by PowerPoint 95 or earlier, which cannot be read";
 const std::string kStream = "stream \"PowerPoint Document\"";
+
+std::uint32_t ReadU32(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return v;
+}
+
+// Appends a saved edit that changes nothing and gives the persist directory at the given offset.
+void AppendEdit(PptFile& file, std::uint32_t directory) {
+    auto edit = static_cast<std::uint32_t>(file.document.size());
+    file.document += Atom(0x0FF5, U32(256) + U16(0) + std::string{0, 3} + U32(file.userEditOffset) + U32(directory) +
+                                      U32(1) + U32(64) + U16(1) + U16(0));
+    file.userEditOffset = edit;
+    PutU32(file.currentUser, 16, edit);
+}
 
 // A one-slide document small enough for the mini stream, and one whose long text puts it in ordinary
 // sectors with its last saved edit in the last sector of the file.
@@ -258,12 +275,29 @@ const std::vector<Case> kCases = {
          return Hostile{CfbImage({{"PowerPoint Document", SmallPpt().document}}).bytes(),
                         "The file is damaged: the Current User stream is missing"};
      }},
-    {"saved-edit-chain-loop",
+    {"saved-edits-past-the-limit",
      [] {
+         // Each edit is a record of its own, all sharing the first edit's persist directory.
          PptFile file = SmallPpt();
-         PutU32(file.document, file.userEditOffset + 16, file.userEditOffset); // its previous edit is itself
+         std::uint32_t directory = ReadU32(file.document, file.userEditOffset + 20);
+         for (std::size_t i = 0; i < limits::kMaxSavedEdits; ++i)
+             AppendEdit(file, directory);
          return Hostile{CfbImage(file.streams()).bytes(),
-                        kDoc + "the chain of saved edits loops at offset " + std::to_string(file.userEditOffset)};
+                        kDoc + "the chain of saved edits is longer than " + std::to_string(limits::kMaxSavedEdits)};
+     }},
+    {"persist-objects-past-the-limit",
+     [] {
+         // One run of offsets whose count overflows its field, as LibreOffice writes them, taken whole.
+         PptFile file = SmallPpt();
+         auto count = static_cast<std::uint32_t>(limits::kMaxPersistObjects + 1);
+         std::string body = U32((count << 20) | 100);
+         for (std::uint32_t i = 0; i < count; ++i)
+             body += U32(0);
+         auto directory = static_cast<std::uint32_t>(file.document.size());
+         file.document += Atom(0x1772, body);
+         AppendEdit(file, directory);
+         return Hostile{CfbImage(file.streams()).bytes(), kDoc + "the persist directories give more than " +
+                                                              std::to_string(limits::kMaxPersistObjects) + " objects"};
      }},
     {"saved-edit-missing",
      [] {

@@ -1,4 +1,6 @@
 // Broken and hostile zip, OOXML, OpenDocument and XML files, each mapped to what reading it must give.
+#include "engine/file_copy.h"
+#include "engine/formats/zip_package.h"
 #include "engine/limits.h"
 #include "engine/presentation.h"
 #include "support/fixtures.h"
@@ -8,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace deckwright;
 using namespace deckwright::test;
@@ -771,4 +777,76 @@ TEST(HostileFileBases, ReadUndamaged) {
         write(dir.file(name));
         EXPECT_EQ(Outcome(dir.file(name)), kBaseText) << name;
     }
+}
+
+// Faults of the reading itself rather than of the file: cancelling, running out of descriptors.
+TEST(ReaderFaults, CancellingStopsAReadInsideAPartAndBeforeEachFormatsWork) {
+    TempDir dir;
+    auto e = BaseEntries();
+    Part(e, kSlide) = SlideWith(TextShape({LowRatioText(4u << 20)}));
+    auto raw = Raw(e, true);
+    RawZip(raw).save(dir.file("big.pptx"));
+    PptDeck deck;
+    deck.slides = {{TextBoxShape(u"Title")}};
+    BuildPpt(deck).save(dir.file("deck.ppt"));
+
+    // Cancelled half way through inflating one part.
+    auto opened = OpenPresentation(dir.file("big.pptx"));
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    {
+        int fd = ::open(dir.file("big.pptx").c_str(), O_RDONLY | O_CLOEXEC);
+        auto package = ZipPackage::open(fd, dir.file("big.pptx"));
+        ASSERT_TRUE(package.ok()) << package.error();
+        auto part = package.value()->openPart(kSlide);
+        ASSERT_TRUE(part.ok()) << part.error();
+        char buffer[4096];
+        ASSERT_TRUE(part.value()->read(buffer, sizeof buffer).ok());
+        RequestCancel();
+        auto next = part.value()->read(buffer, sizeof buffer);
+        ResetCancel();
+        ASSERT_FALSE(next.ok());
+        EXPECT_EQ(next.error(), kReadCancelled);
+    }
+    RequestCancel();
+    auto slide = opened.value()->shapeCount(1);
+    auto ppt = OpenPresentation(dir.file("deck.ppt"));
+    ResetCancel();
+    EXPECT_EQ(slide.ok() ? "(read)" : slide.error(), kReadCancelled);
+    EXPECT_EQ(ppt.ok() ? "(opened)" : ppt.error(), kReadCancelled);
+}
+
+TEST(ReaderFaults, RunningOutOfDescriptorsIsSaidSo) {
+    TempDir dir;
+    WriteZip(dir.file("deck.pptx"), BaseEntries());
+    int held = ::open(dir.file("deck.pptx").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Every descriptor number from here on is over the limit.
+        int top = std::max({held, pipeFds[0], pipeFds[1]});
+        rlimit limit{static_cast<rlim_t>(top + 1), static_cast<rlim_t>(top + 1)};
+        for (int fd = top + 1; fd < top + 64; ++fd)
+            ::close(fd);
+        std::string out;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) {
+            auto byPath = OpenPresentation(dir.file("deck.pptx"));
+            auto byFd = OpenPresentation(held, "deck.pptx");
+            out = (byPath.ok() ? "(opened)" : byPath.error()) + "\n" + (byFd.ok() ? "(opened)" : byFd.error());
+        }
+        (void)!::write(pipeFds[1], out.data(), out.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string got;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    ::close(held);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(got, "Cannot open the file: Too many open files\nCannot open the file: Too many open files");
 }

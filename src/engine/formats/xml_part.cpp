@@ -1,6 +1,7 @@
 // XML parsing under limits and namespace resolution by walking the declarations in scope.
 #include "engine/formats/xml_part.h"
 
+#include "engine/file_copy.h"
 #include "engine/limits.h"
 #include "engine/utf8.h"
 
@@ -98,6 +99,9 @@ namespace {
 // Parses bytes under the limits; with cutAllowed, input that runs out inside open elements is taken as it is and
 // any other malformation gives nullopt.
 Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, XmlSpace space, bool cutAllowed) {
+    // pugixml parses a part in one call; a cancelled run is honoured before each pass over a part.
+    if (CancelRequested())
+        return fail(kReadCancelled);
     // pugixml has no node limit of its own, so the markup that becomes nodes is counted before it parses.
     if (MarkupCount(bytes) > limits::kMaxXmlMarkup)
         return damaged(name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) + " tags and attributes");
@@ -107,6 +111,8 @@ Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, X
     unsigned options = pugi::parse_default | pugi::parse_doctype |
                        (space == XmlSpace::Keep ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
     pugi::xml_parse_result parsed = doc->load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+    if (parsed.status == pugi::status_out_of_memory)
+        return fail(kOutOfMemory);
     // pugixml reports elements left open at the end as a mismatch at the last byte, and keeps what it parsed.
     bool cut = cutAllowed && parsed.status == pugi::status_end_element_mismatch && !bytes.empty() &&
                static_cast<std::size_t>(parsed.offset) + 1 == bytes.size();
@@ -116,6 +122,8 @@ Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, X
         return damaged(name + " is not well-formed XML (" + parsed.description() + " at offset " +
                        std::to_string(parsed.offset) + ")");
     }
+    if (CancelRequested())
+        return fail(kReadCancelled);
     // pugixml takes UTF-8 bytes as they come; text that is not UTF-8 would reach the names unchecked.
     if (parsed.encoding == pugi::encoding_utf8)
         if (auto at = InvalidUtf8At(bytes))

@@ -26,7 +26,6 @@ constexpr std::uint16_t kUtf8NamesFlag = 1u << 11;
 constexpr std::uint64_t kEndGap = 0xFFFF + 22 + 20 + 64;
 // File bytes read at a time for the part being read (a whole small part comes with its local header).
 constexpr std::size_t kReadAheadBytes = 1u << 20;
-constexpr const char* kCancelled = "The read was cancelled";
 
 void Put16(std::string& s, std::uint32_t v) {
     s += static_cast<char>(v & 0xFF);
@@ -93,7 +92,7 @@ zip_int64_t SourceCallback(void* state, void* data, zip_uint64_t length, zip_sou
 }
 
 Failure OutOfMemory() {
-    return fail("Not enough memory to read the file");
+    return fail(kOutOfMemory);
 }
 
 } // namespace
@@ -109,18 +108,24 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::open(int fd, const std::string&)
 }
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::open(int fd, std::uint64_t fileSize) {
-    auto directory = ReadZipDirectory(fd, fileSize);
-    if (!directory) {
+    // The package owns fd from the start, so that it is closed on every way out, running out of memory included.
+    std::unique_ptr<ZipPackage> package(new (std::nothrow) ZipPackage(fd));
+    if (!package) {
         ::close(fd);
-        return directory.failure();
+        return OutOfMemory();
     }
-    std::unique_ptr<ZipPackage> package(new ZipPackage(fd, std::move(directory.value())));
-    if (Status s = package->start(); !s)
-        return s.failure();
-    return package;
+    return Guarded([&]() -> Result<std::unique_ptr<ZipPackage>> {
+        auto directory = ReadZipDirectory(fd, fileSize);
+        if (!directory)
+            return directory.failure();
+        package->m_dir = std::move(directory.value());
+        if (Status s = package->start(); !s)
+            return s.failure();
+        return std::move(package);
+    });
 }
 
-ZipPackage::ZipPackage(int fd, ZipDirectory directory) : m_fd(fd), m_dir(std::move(directory)) {}
+ZipPackage::ZipPackage(int fd) : m_fd(fd) {}
 
 ZipPackage::~ZipPackage() {
     if (m_zip)
@@ -260,7 +265,7 @@ Result<std::string_view> ZipPackage::fileBytes(std::uint64_t offset, std::size_t
         return std::string_view(m_window).substr(static_cast<std::size_t>(offset - m_windowAt), n);
     if (CancelRequested()) {
         m_cancelled = true;
-        return fail(kCancelled);
+        return fail(kReadCancelled);
     }
     std::uint64_t end = std::max<std::uint64_t>(m_readAheadEnd, offset + n);
     end = std::min<std::uint64_t>(end, offset + std::max<std::uint64_t>(n, kReadAheadBytes));
@@ -302,7 +307,7 @@ std::optional<std::pair<std::string, std::string>> ZipPackage::namesDifferingInC
 
 Failure ZipPackage::readFailure(const std::string& name, int zipCode) {
     if (m_cancelled)
-        return fail(kCancelled);
+        return fail(kReadCancelled);
     if (m_readFailure)
         return *m_readFailure;
     switch (zipCode) {
@@ -408,7 +413,7 @@ Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
         return fail(m_name + " can no longer be read");
     }
     if (CancelRequested())
-        return failed(fail(kCancelled));
+        return failed(fail(kReadCancelled));
     zip_int64_t got = zip_fread(m_file, out, n);
     if (got < 0)
         return failed(m_package.readFailure(m_name, zip_error_code_zip(zip_file_get_error(m_file))));

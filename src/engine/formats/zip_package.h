@@ -75,7 +75,7 @@ public:
 
 private:
     friend class ZipPartReader;
-    ZipPackage(int fd, ZipDirectory directory);
+    explicit ZipPackage(int fd);
     Status start();
     std::optional<std::size_t> locate(const std::string& name) const;
     Result<std::string_view> fileBytes(std::uint64_t offset, std::size_t n);

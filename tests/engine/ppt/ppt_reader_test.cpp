@@ -1,5 +1,6 @@
 // The binary PowerPoint reader on small documents built in the test: shapes, text sources, saved edits,
 // headers/footers.
+#include "engine/formats/ppt/ppt_presentation.h"
 #include "engine/presentation.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
@@ -106,6 +107,42 @@ TEST_F(PptReader, SlidesFollowTheSlideListAndTheLatestSavedEdit) {
     auto beyond = p->shapeCount(4);
     ASSERT_FALSE(beyond.ok());
     EXPECT_EQ(beyond.error(), "Slide 4 does not exist (the presentation has 3 slides)");
+}
+
+TEST_F(PptReader, SavedEditsThatLoopAreReadUpToTheLoop) {
+    PptDeck deck;
+    deck.slides = {{TextBoxShape(u"First")}, {TextBoxShape(u"Second")}};
+    PptFile file = BuildPpt(deck);
+    std::uint32_t first = file.userEditOffset;
+    file.addEdit(4, SlideRecord({TextBoxShape(u"Second, edited")}));
+    PutU32(file.document, first + 16, file.userEditOffset); // the oldest edit names the newest as its previous
+    auto p = open(file);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->shapeText(1, 1).value(), "First");
+    EXPECT_EQ(p->shapeText(2, 1).value(), "Second, edited");
+}
+
+TEST_F(PptReader, SavedEditsSharingADirectoryReadItOnce) {
+    PptDeck deck;
+    deck.slides = {{TextBoxShape(u"Shared")}};
+    PptFile file = BuildPpt(deck);
+    std::string& doc = file.document;
+    std::size_t field = file.userEditOffset + 20; // the edit's persist directory
+    std::uint32_t directory = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        directory = (directory << 8) | static_cast<unsigned char>(doc[field + i]);
+    for (int i = 0; i < 1000; ++i) {
+        auto edit = static_cast<std::uint32_t>(doc.size());
+        doc += Atom(0x0FF5, U32(256) + U16(0) + std::string{0, 3} + U32(file.userEditOffset) + U32(directory) + U32(1) +
+                                U32(64) + U16(1) + U16(0));
+        file.userEditOffset = edit;
+    }
+    PutU32(file.currentUser, 16, file.userEditOffset);
+    std::uint64_t before = PersistDirectoryReads();
+    auto p = open(file);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(PersistDirectoryReads() - before, 1u);
+    EXPECT_EQ(p->shapeText(1, 1).value(), "Shared");
 }
 
 TEST_F(PptReader, PersistDirectoryRunPastItsCountField) {

@@ -1,6 +1,7 @@
 // Compound-file parsing: header, DIFAT, FAT, the root storage's directory tree and the mini stream.
 #include "engine/formats/ppt/compound_file.h"
 
+#include "engine/file_copy.h"
 #include "engine/formats/byte_cursor.h"
 #include "engine/ascii_case.h"
 #include "engine/limits.h"
@@ -99,6 +100,8 @@ Result<std::string> CfbStream::read(std::uint64_t offset, std::size_t length) {
     std::string out;
     out.reserve(length);
     while (length > 0) {
+        if (CancelRequested())
+            return fail(kReadCancelled);
         auto index = static_cast<std::size_t>(offset / unit);
         auto within = static_cast<std::size_t>(offset % unit);
         if (!m_mini && within == 0 && length >= unit) {
@@ -276,6 +279,9 @@ Result<std::vector<std::uint32_t>> CompoundFile::walkChain(std::uint32_t start, 
     std::vector<std::uint32_t> chain;
     std::uint32_t cur = start;
     while (toEnd || chain.size() < needed) {
+        // A chain may have millions of links; a cancelled run should not wait for them.
+        if ((chain.size() & 0xFFFF) == 0xFFFF && CancelRequested())
+            return fail(kReadCancelled);
         if (cur == kEndOfChain) {
             if (toEnd)
                 break;

@@ -4,12 +4,14 @@
 #include "engine/formats/byte_cursor.h"
 #include "engine/formats/ppt/compound_file.h"
 #include "engine/formats/ppt/ppt_records.h"
+#include "engine/file_copy.h"
 #include "engine/limits.h"
 #include "engine/shape_list_presentation.h"
 #include "engine/text_rules.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -554,18 +556,27 @@ Result<UserEdit> ReadUserEdit(CfbStream& doc, std::uint64_t offset) {
     return edit;
 }
 
-// Adds the entries of a persist directory that a later edit has not already given.
-Status MergePersistDirectory(CfbStream& doc, std::uint64_t offset, PersistMap& persist) {
+std::atomic<std::uint64_t> g_directoryReads{0};
+
+// Adds the entries of a persist directory that a later edit has not already given. bytesRead counts the
+// directories' bytes so far: honest directories are separate records, so together they fit in the stream.
+Status MergePersistDirectory(CfbStream& doc, std::uint64_t offset, PersistMap& persist, std::uint64_t& bytesRead) {
     auto r = ReadRecordAt(doc, offset, doc.size());
     if (!r)
         return r.failure();
     if (r->type != kPersistDirectoryAtom)
         return RecordDamaged("no persist directory at offset " + std::to_string(offset));
+    bytesRead += r->length;
+    if (bytesRead > doc.size())
+        return RecordDamaged("the persist directories overlap (they hold more bytes than the stream)");
     auto body = ReadBody(doc, r.value(), "the persist directory at offset " + std::to_string(offset));
     if (!body)
         return body.failure();
+    g_directoryReads.fetch_add(1, std::memory_order_relaxed);
     ByteCursor c(body.value());
     while (c.has(4)) {
+        if (CancelRequested())
+            return fail(kReadCancelled);
         std::uint32_t head = c.u32le();
         std::uint32_t first = head & 0xFFFFF;
         std::uint32_t count = head >> 20;
@@ -578,6 +589,9 @@ Status MergePersistDirectory(CfbStream& doc, std::uint64_t offset, PersistMap& p
             if (!c.ok())
                 return RecordDamaged("the persist directory at offset " + std::to_string(offset) + " is cut short");
             persist.try_emplace(first + i, at);
+            if (persist.size() > limits::kMaxPersistObjects)
+                return RecordDamaged("the persist directories give more than " +
+                                     std::to_string(limits::kMaxPersistObjects) + " objects");
         }
     }
     return {};
@@ -590,11 +604,16 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc) {
 
     DocumentIndex index;
     std::optional<UserEdit> latest;
-    std::unordered_set<std::uint64_t> seen;
-    // Each fast save appends an edit whose persist directory overrides those of the older edits.
+    std::unordered_set<std::uint64_t> seen, directories;
+    std::uint64_t directoryBytes = 0;
+    // Each fast save appends an edit whose persist directory overrides those of the older edits. A chain that
+    // comes back to an edit already read is read up to there, as other readers do; a directory shared by
+    // several edits adds nothing the second time, since the newer edit's entries win anyway.
     for (std::uint64_t at = current.value();;) {
+        if (CancelRequested())
+            return fail(kReadCancelled);
         if (!seen.insert(at).second)
-            return RecordDamaged("the chain of saved edits loops at offset " + std::to_string(at));
+            break;
         if (seen.size() > kMaxEdits)
             return RecordDamaged("the chain of saved edits is longer than " + std::to_string(kMaxEdits));
         auto edit = ReadUserEdit(doc, at);
@@ -602,8 +621,9 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc) {
             return edit.failure();
         if (!latest)
             latest = edit.value();
-        if (Status s = MergePersistDirectory(doc, edit->persistDirectory, index.persist); !s)
-            return s.failure();
+        if (directories.insert(edit->persistDirectory).second)
+            if (Status s = MergePersistDirectory(doc, edit->persistDirectory, index.persist, directoryBytes); !s)
+                return s.failure();
         if (edit->lastEdit == 0)
             break;
         at = edit->lastEdit;
@@ -668,6 +688,10 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc) {
 }
 
 } // namespace
+
+std::uint64_t PersistDirectoryReads() {
+    return g_directoryReads.load(std::memory_order_relaxed);
+}
 
 Result<std::unique_ptr<Presentation>> OpenPptPresentation(int fd) {
     auto file = CompoundFile::open(fd);
