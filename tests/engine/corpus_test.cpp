@@ -1,50 +1,108 @@
-// Every presentation of the shared corpus opens to text or to a clear failure, never a crash or hang.
+// Every presentation of the shared corpus reads as expected: text from each one, except the files listed in
+// corpus_expectations.txt, which fail with the description given there or open cleanly without any text.
 #include "engine/presentation.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 using namespace deckwright;
 namespace fs = std::filesystem;
 
-TEST(Corpus, EveryFileGivesTextOrAClearFailure) {
+namespace {
+
+// What reading a whole file gives: its first failure, or all its text joined by "|" (empty when it has none).
+struct Reading {
+    bool failed = false;
+    std::string failure;
+    std::string text;
+};
+
+Reading ReadAll(const std::string& path) {
+    Reading r;
+    auto failed = [&](const std::string& why) {
+        r.failed = true;
+        r.failure = why;
+        return r;
+    };
+    auto pres = OpenPresentation(path);
+    if (!pres)
+        return failed(pres.error());
+    Presentation& p = *pres.value();
+    auto count = p.slideCount();
+    if (!count)
+        return failed(count.error());
+    auto add = [&](const std::string& t) {
+        if (t.find_first_not_of(" \t\r\n\v") != std::string::npos)
+            r.text += (r.text.empty() ? "" : "|") + t;
+    };
+    for (int n = 1; n <= count.value(); ++n) {
+        auto shapes = p.shapeCount(n);
+        if (!shapes)
+            return failed(shapes.error());
+        for (int i = 1; i <= shapes.value(); ++i) {
+            auto frame = p.hasTextFrame(n, i);
+            if (!frame)
+                return failed(frame.error());
+            if (!frame.value())
+                continue;
+            auto text = p.shapeText(n, i);
+            if (!text)
+                return failed(text.error());
+            add(text.value());
+        }
+    }
+    auto header = p.headerText();
+    if (!header)
+        return failed(header.error());
+    auto footer = p.footerText();
+    if (!footer)
+        return failed(footer.error());
+    add(header.value());
+    add(footer.value());
+    p.close();
+    return r;
+}
+
+// Path (relative to the corpus) -> "fails: DESCRIPTION" or "no text".
+std::map<std::string, std::string> Expectations() {
+    std::map<std::string, std::string> out;
+    std::ifstream in(DECKWRIGHT_CORPUS_EXPECTATIONS);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        auto tab = line.find('\t');
+        if (tab != std::string::npos)
+            out[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Corpus, EveryFileGivesTextOrItsListedOutcome) {
     const char* root = std::getenv("DECKWRIGHT_CORPUS");
     if (!root || !fs::is_directory(root))
         GTEST_SKIP() << "no corpus folder (set DECKWRIGHT_CORPUS)";
-    int files = 0, opened = 0;
+    auto expected = Expectations();
+    ASSERT_FALSE(expected.empty()) << "the expectations list is missing: " << DECKWRIGHT_CORPUS_EXPECTATIONS;
+    int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || entry.path().extension() == ".md")
             continue;
         ++files;
-        std::string path = entry.path().string();
-        auto pres = OpenPresentation(path);
-        if (!pres) {
-            EXPECT_FALSE(pres.error().empty()) << path;
-            continue;
-        }
-        ++opened;
-        auto count = pres.value()->slideCount();
-        ASSERT_TRUE(count.ok()) << path;
-        for (int n = 1; n <= count.value(); ++n) {
-            auto shapes = pres.value()->shapeCount(n);
-            if (!shapes) {
-                EXPECT_FALSE(shapes.error().empty()) << path;
-                continue;
-            }
-            for (int i = 1; i <= shapes.value(); ++i) {
-                auto frame = pres.value()->hasTextFrame(n, i);
-                ASSERT_TRUE(frame.ok()) << path;
-                if (frame.value()) {
-                    EXPECT_TRUE(pres.value()->shapeText(n, i).ok()) << path;
-                }
-            }
-        }
-        (void)pres.value()->headerText();
-        (void)pres.value()->footerText();
-        pres.value()->close();
+        std::string name = fs::relative(entry.path(), root).generic_string();
+        Reading got = ReadAll(entry.path().string());
+        std::string outcome = got.failed ? "fails: " + got.failure : got.text.empty() ? "no text" : "text";
+        auto it = expected.find(name);
+        EXPECT_EQ(outcome, it == expected.end() ? "text" : it->second) << name;
+        if (it != expected.end())
+            expected.erase(it);
     }
     EXPECT_GT(files, 0);
-    RecordProperty("opened", opened);
+    for (const auto& [name, outcome] : expected)
+        ADD_FAILURE() << "listed but not in the corpus: " << name;
 }

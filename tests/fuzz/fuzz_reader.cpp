@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The readers open files by path: a memory file keeps the input off the disk.
+    // A memory file keeps the input off the disk; the readers take it as a caller's descriptor.
     int fd = ::memfd_create("deckwright-fuzz", MFD_CLOEXEC);
     if (fd < 0)
         return 0;
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         done += static_cast<std::size_t>(n);
     }
-    auto pres = deckwright::OpenPresentation("/proc/self/fd/" + std::to_string(fd));
+    auto pres = deckwright::OpenPresentation(fd, "input");
     if (pres) {
         auto& p = *pres.value();
         auto count = p.slideCount();

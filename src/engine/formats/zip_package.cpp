@@ -142,6 +142,9 @@ Status ZipPackage::start() {
         m_folded.emplace(Folded(m_dir.entries[i].name), i);
     }
     m_checked.assign(m_dir.entries.size(), false);
+    for (const ZipEntryInfo& e : m_dir.entries)
+        m_extents.emplace_back(e.local, e.limit);
+    std::sort(m_extents.begin(), m_extents.end());
 
     // The shown package: [directory][the file's entries][gap][end record]. The directory goes first so that its
     // size does not depend on where it lies.
@@ -267,7 +270,12 @@ Result<std::string_view> ZipPackage::fileBytes(std::uint64_t offset, std::size_t
         m_cancelled = true;
         return fail(kReadCancelled);
     }
-    std::uint64_t end = std::max<std::uint64_t>(m_readAheadEnd, offset + n);
+    // Up to the end of the entry the bytes belong to: a small part comes whole with its local header.
+    std::uint64_t end = offset + n;
+    auto after = std::upper_bound(m_extents.begin(), m_extents.end(), offset,
+                                  [](std::uint64_t at, const auto& extent) { return at < extent.first; });
+    if (after != m_extents.begin())
+        end = std::max(end, std::prev(after)->second);
     end = std::min<std::uint64_t>(end, offset + std::max<std::uint64_t>(n, kReadAheadBytes));
     if (m_dir.tailOffset >= offset + n && end > m_dir.tailOffset)
         end = m_dir.tailOffset; // those bytes are held already
@@ -335,8 +343,6 @@ Result<std::unique_ptr<ZipPartReader>> ZipPackage::openPart(const std::string& n
     if (!index)
         return damaged(name + (m_dir.cutShort ? " is missing (the file is cut short)" : " is missing"));
     const ZipEntryInfo& e = m_dir.entries[*index];
-    if (m_partOpen)
-        return fail("Only one part of a package can be read at a time");
     if (e.size > limits::kMaxPartBytes)
         return damaged(name + " is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
     if (e.encrypted())
@@ -344,7 +350,6 @@ Result<std::unique_ptr<ZipPartReader>> ZipPackage::openPart(const std::string& n
 
     m_readFailure.reset();
     m_cancelled = false;
-    m_readAheadEnd = e.limit;
     if (!m_checked[*index]) {
         auto header = fileBytes(e.local, kZipLocalHeaderBytes + e.name.size());
         if (!header)
@@ -365,7 +370,6 @@ Result<std::unique_ptr<ZipPartReader>> ZipPackage::openPart(const std::string& n
             return fail(kPasswordProtected);
         return readFailure(name, code);
     }
-    m_partOpen = true;
     return std::unique_ptr<ZipPartReader>(new ZipPartReader(*this, file, name, e.stored, e.size));
 }
 
@@ -397,7 +401,6 @@ Result<std::string> ZipPackage::read(const std::string& name) {
 ZipPartReader::~ZipPartReader() {
     if (m_file)
         zip_fclose(m_file);
-    m_package.m_partOpen = false;
 }
 
 Failure ZipPartReader::failed(Failure why) {

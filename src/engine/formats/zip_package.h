@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 struct zip;
 struct zip_file;
@@ -20,7 +21,7 @@ namespace deckwright {
 class ZipPackage;
 
 // One part being inflated, piece by piece, for a reader that may stop early. The package's limits hold for what
-// comes out. Only one part of a package is open at a time, and the package must outlive it.
+// comes out. Several parts may be open at once; the package must outlive them.
 class ZipPartReader {
 public:
     ~ZipPartReader();
@@ -99,10 +100,9 @@ private:
     // File bytes read ahead for the part being read, up to its end.
     std::string m_window;
     std::uint64_t m_windowAt = 0;
-    std::uint64_t m_readAheadEnd = 0;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_extents; // each entry's offset and limit, in file order
     std::optional<Failure> m_readFailure; // why the last file read for libzip failed
     bool m_cancelled = false;
-    bool m_partOpen = false;
 
     std::uint64_t m_inflated = 0;
 };

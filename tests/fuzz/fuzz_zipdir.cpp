@@ -1,0 +1,49 @@
+// Fuzz target: the zip layer alone. Reads the directory (or walks the local headers without one), checks every
+// entry's local header, and inflates every part piece by piece through libzip.
+#include "engine/formats/zip_directory.h"
+#include "engine/formats/zip_package.h"
+#include "engine/positioned_read.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    int fd = ::memfd_create("deckwright-fuzz-zip", MFD_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    for (std::size_t done = 0; done < size;) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0) {
+            ::close(fd);
+            return 0;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    auto directory = deckwright::ReadZipDirectory(fd, size);
+    if (directory) {
+        for (std::size_t i = 0; i < directory->entries.size(); ++i) {
+            const auto& e = directory->entries[i];
+            auto header = deckwright::ReadAt(fd, e.local, deckwright::kZipLocalHeaderBytes + e.name.size());
+            if (header)
+                (void)deckwright::CheckLocalHeader(directory.value(), i, header.value());
+        }
+    }
+    auto package = deckwright::ZipPackage::open(fd, size); // owns fd from here
+    if (package && directory) {
+        (void)package.value()->namesDifferingInCase();
+        for (const auto& e : directory->entries) {
+            auto part = package.value()->openPart(e.name);
+            if (!part)
+                continue;
+            char buffer[4096];
+            for (;;) {
+                auto got = part.value()->read(buffer, sizeof buffer);
+                if (!got || got.value() == 0)
+                    break;
+            }
+        }
+    }
+    return 0;
+}
