@@ -1,13 +1,16 @@
 #!/bin/sh
 # Times deckwright-cli against cp on seven workloads and prints, for each, the median times and their ratio
 # with the copies written to a tmpfs (/dev/shm, where the goals hold) and to the disk.
-# Usage: bench/run.sh [RUNS]   (default 5; the source files sit on the disk, in the page cache)
+# Then the CLI's peak memory on one generated deck of BIG_MIB MiB.
+# Usage: bench/run.sh [RUNS] [BIG_MIB]   (defaults 5 and 1024, 0 skips the big deck; the source files sit on
+# the disk, in the page cache)
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-5}
+big_mib=${2:-1024}
 build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDECKWRIGHT_TESTS=OFF >/dev/null
-cmake --build "$build" --target deckwright-cli make_decks >/dev/null
+cmake --build "$build" --target deckwright-cli make_decks peak_rss >/dev/null
 cli=$PWD/$build/src/cli/deckwright-cli
 make=$PWD/$build/bench/make_decks
 work=$(mktemp -d "${TMPDIR:-/tmp}/deckwright-bench-XXXXXX")
@@ -100,3 +103,8 @@ else
     echo "real files: $corpus not present, skipped"
 fi
 run "tree 50000 files, 1500 decks" 1.7 "" "$work/tree"
+if [ "$big_mib" -gt 0 ]; then
+    mkdir -p "$work/big" "$work/out-big"
+    "$make" pptx "$work/big" 1 3 $((big_mib * 1024 * 1024))
+    "$PWD/$build/bench/peak_rss" "$cli" --out "$work/out-big" --words 2 "$work/big/Presentation00001.pptx" >/dev/null
+fi
