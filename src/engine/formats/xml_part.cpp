@@ -98,7 +98,8 @@ namespace {
 
 // Parses bytes under the limits; with cutAllowed, input that runs out inside open elements is taken as it is and
 // any other malformation gives nullopt.
-Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, XmlSpace space, bool cutAllowed) {
+Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, XmlSpace space, bool cutAllowed,
+                                     bool* wasCut = nullptr) {
     // pugixml parses a part in one call; a cancelled run is honoured before each pass over a part.
     if (CancelRequested())
         return fail(kReadCancelled);
@@ -116,6 +117,8 @@ Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, X
     // pugixml reports elements left open at the end as a mismatch at the last byte, and keeps what it parsed.
     bool cut = cutAllowed && parsed.status == pugi::status_end_element_mismatch && !bytes.empty() &&
                static_cast<std::size_t>(parsed.offset) + 1 == bytes.size();
+    if (wasCut)
+        *wasCut = cut;
     if (!parsed && !cut) {
         if (cutAllowed)
             return std::optional<XmlPart>();
@@ -147,8 +150,8 @@ Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space
     return std::move(*parsed.value());
 }
 
-Result<std::optional<XmlPart>> ParseXmlPrefix(std::string name, std::string_view bytes, XmlSpace space) {
-    return Parse(std::move(name), bytes, space, true);
+Result<std::optional<XmlPart>> ParseXmlPrefix(std::string name, std::string_view bytes, XmlSpace space, bool* cut) {
+    return Parse(std::move(name), bytes, space, true, cut);
 }
 
 std::string_view LocalName(const char* qualifiedName) {

@@ -26,10 +26,11 @@ enum class XmlSpace { DropBetweenElements, Keep };
 // Parses bytes of the named part. A DOCTYPE, malformed XML or nesting deeper than the limit fails.
 Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space = XmlSpace::DropBetweenElements);
 
-// Parses the first bytes of a part, which may end inside open elements (which ones, the caller has to tell from the
-// tree). The limits and checks are those of ParseXmlPart and their failures are final; other malformation, which
-// more bytes might mend, gives nullopt.
-Result<std::optional<XmlPart>> ParseXmlPrefix(std::string name, std::string_view bytes, XmlSpace space);
+// Parses the first bytes of a part, which may end inside open elements (*cut says whether they did; which ones, the
+// caller has to tell from the tree). The limits and checks are those of ParseXmlPart and their failures are final;
+// other malformation, which more bytes might mend, gives nullopt.
+Result<std::optional<XmlPart>> ParseXmlPrefix(std::string name, std::string_view bytes, XmlSpace space,
+                                              bool* cut = nullptr);
 
 // The part of a qualified name after its prefix.
 std::string_view LocalName(const char* qualifiedName);

@@ -332,11 +332,13 @@ TEST_F(OdpReader, ReadsOnlyAsFarAsThePlaceNeeds) {
         "<draw:page/><draw:page></draw:page>",
         "<draw:frame><draw:text-box><text:p>x</text:p></draw:text-box></draw:frame><draw:page></draw:page>",
     };
+    // A later page larger than what is inflated at a time keeps the part from being parsed whole at once.
+    const std::string large = Page(TextBox("<text:p>" + std::string(80000, 'x') + "</text:p>"));
     for (const auto& fake : fakes) {
         SCOPED_TRACE(fake);
-        auto tricked = open(OdpEntries(Page(TextBox("<text:p>One</text:p>") + fake + TextBox("<text:p>Two</text:p>")) +
-                                       Page(TextBox("<text:p>Next</text:p>"))),
-                            "tricked.odp");
+        auto tricked =
+            open(OdpEntries(Page(TextBox("<text:p>One</text:p>") + fake + TextBox("<text:p>Two</text:p>")) + large),
+                 "tricked.odp");
         ASSERT_TRUE(tricked);
         auto shapes = ShapesOf(*tricked, 1);
         ASSERT_FALSE(shapes.empty());
@@ -347,7 +349,8 @@ TEST_F(OdpReader, ReadsOnlyAsFarAsThePlaceNeeds) {
     // Places read in any order, also after styles.xml was read (a package streams one part at a time).
     std::string pages;
     for (int i = 1; i <= 5; ++i)
-        pages += Page(TextBox("<text:p>Slide " + std::to_string(i) + "</text:p>"));
+        pages += Page(TextBox("<text:p>Slide " + std::to_string(i) + "</text:p>") +
+                      TextBox("<text:p>" + std::string(20000, 'x') + "</text:p>"));
     auto five = open(OdpEntries(pages, Master("M1", {{"footer", "<text:p>Master footer</text:p>"}})), "five.odp");
     ASSERT_TRUE(five);
     EXPECT_EQ(five->footerText().value(), "Master footer");

@@ -81,15 +81,20 @@ void OdfPartParser::detach() {
 Status OdfPartParser::pull() {
     if (m_detached)
         return fail(m_name + " is no longer open for reading");
-    std::size_t had = m_bytes.size();
-    m_bytes.resize(had + kBlockBytes);
-    auto got = m_source(m_bytes.data() + had, kBlockBytes);
-    m_bytes.resize(had + (got ? got.value() : 0));
-    if (!got)
-        return got.failure();
-    if (got.value() == 0) {
-        m_ended = true;
-        m_source = nullptr;
+    // A short block is usually the last: one more read makes sure, so that a small part is parsed once, whole.
+    for (int reads = 0; reads < 2 && !m_ended; ++reads) {
+        std::size_t had = m_bytes.size();
+        m_bytes.resize(had + kBlockBytes);
+        auto got = m_source(m_bytes.data() + had, kBlockBytes);
+        m_bytes.resize(had + (got ? got.value() : 0));
+        if (!got)
+            return got.failure();
+        if (got.value() == 0) {
+            m_ended = true;
+            m_source = nullptr;
+        } else if (got.value() == kBlockBytes) {
+            break;
+        }
     }
     return {};
 }
@@ -123,6 +128,19 @@ Status OdfPartParser::readPages(int n) {
     if (m_failure)
         return *m_failure;
     for (;;) {
+        // With the whole part at hand, one parse of all of it serves every later read too; when it fails, the
+        // pages before the damage may still read.
+        if (m_ended && !m_wholeTried) {
+            m_wholeTried = true;
+            bool cut = false;
+            auto whole = ParseXmlPrefix(m_name, m_bytes, XmlSpace::Keep, &cut);
+            if (!whole)
+                return stick(whole.failure());
+            if (whole.value() && !cut) {
+                std::string().swap(m_bytes);
+                return take(std::move(*whole.value()), true);
+            }
+        }
         std::string_view tag;
         auto end = nextPageEnd(&tag);
         if (!end) {

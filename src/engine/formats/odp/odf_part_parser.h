@@ -61,6 +61,7 @@ private:
     std::string m_bytes; // inflated so far
     bool m_ended = false;
     bool m_detached = false;
+    bool m_wholeTried = false;
     std::size_t m_searchFrom = 0;
     int m_endTagsSeen = 0;
     int m_tries = 0;

@@ -317,7 +317,7 @@ ByteSource FileSource(int fd) {
     auto offset = std::make_shared<std::uint64_t>(0);
     return [fd, offset](char* buffer, std::size_t size) -> Result<std::size_t> {
         if (CancelRequested())
-            return fail("The read was cancelled");
+            return fail(kReadCancelled);
         if (*offset > limits::kMaxPartBytes)
             return TooLargeDocument();
         auto want = static_cast<std::size_t>(std::min<std::uint64_t>(size, limits::kMaxPartBytes + 1 - *offset));
@@ -467,7 +467,6 @@ private:
         std::string decl = std::string(what) + "-decl";
         std::string use = std::string("use-") + what + "-name";
 
-        // Declarations come before the pages, so the first page is usually as far as this needs to read.
         Status read = readContent(1);
         if (!read)
             return read.failure();
@@ -477,27 +476,17 @@ private:
             if (chosen.empty() && place == Place::Header)
                 chosen = Attribute(Child(first, kPresentation, "notes"), kPresentation, use).value();
         }
+        // The schema puts the declarations before the pages, so what is read up to the first page holds them all.
         pugi::xml_node declared, firstDeclared;
-        auto find = [&] {
-            declared = firstDeclared = pugi::xml_node();
-            for (pugi::xml_node d = m_content->presentation().first_child(); d; d = d.next_sibling()) {
-                if (!IsElement(d, kPresentation, decl))
-                    continue;
-                if (!firstDeclared)
-                    firstDeclared = d;
-                if (!chosen.empty() && Attribute(d, kPresentation, "name").value() == chosen) {
-                    declared = d;
-                    break;
-                }
+        for (pugi::xml_node d = m_content->presentation().first_child(); d; d = d.next_sibling()) {
+            if (!IsElement(d, kPresentation, decl))
+                continue;
+            if (!firstDeclared)
+                firstDeclared = d;
+            if (!chosen.empty() && Attribute(d, kPresentation, "name").value() == chosen) {
+                declared = d;
+                break;
             }
-        };
-        find();
-        // A declaration after the pages is unusual but valid: read on only when the one needed is still missing.
-        if (!declared && (!chosen.empty() || !firstDeclared) && !m_content->complete()) {
-            read = readContent(0);
-            if (!read)
-                return read.failure();
-            find();
         }
         if (!declared)
             declared = firstDeclared;
