@@ -6,7 +6,8 @@
 # FUZZ_JOBS targets run at once (default 1; the number of cores for the long runs), each at the lowest priority.
 # Usage: bench/fuzz.sh [SECONDS] [TARGET...]   (targets: reader zipdir odf cfb names)
 #        bench/fuzz.sh --minimise [TARGET...]  (rewrites tests/fuzz/corpus/<target> as the smallest set of inputs
-#                                               that covers what the saved and grown corpora cover)
+#                                               of at most MINIMISE_KIB (12) KiB that covers what the saved and
+#                                               grown corpora cover; the seed fixtures replay anyway)
 set -eu
 cd "$(dirname "$0")/.."
 minimise=no
@@ -43,9 +44,11 @@ run() {
     mkdir -p "$out/corpus" "tests/fuzz/corpus/$t"
     seeds_for "$t"
     if [ $minimise = yes ]; then
-        rm -rf "$out/minimised" && mkdir -p "$out/minimised"
-        nice -n 19 "$build/tests/fuzz/fuzz_$t" -merge=1 -rss_limit_mb=1024 -timeout=10 -max_len=1048576 \
-            "$out/minimised" "tests/fuzz/corpus/$t" "$out/corpus" $seeds >"$out/merge.txt" 2>&1
+        # Only small inputs are kept, so that the saved corpus stays small enough to commit and to replay.
+        rm -rf "$out/minimised" "$out/small" && mkdir -p "$out/minimised" "$out/small"
+        find "tests/fuzz/corpus/$t" "$out/corpus" -type f -size -${MINIMISE_KIB:-12}k -exec cp {} "$out/small/" \;
+        nice -n 19 "$build/tests/fuzz/fuzz_$t" -merge=1 -rss_limit_mb=1024 -timeout=10 \
+            "$out/minimised" "$out/small" >"$out/merge.txt" 2>&1
         rm -f "tests/fuzz/corpus/$t"/*
         cp "$out/minimised"/* "tests/fuzz/corpus/$t/"
         echo "$t: $(ls "tests/fuzz/corpus/$t" | wc -l) inputs kept, $(du -sk "tests/fuzz/corpus/$t" | cut -f1) KiB"
