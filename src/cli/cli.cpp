@@ -103,10 +103,13 @@ private:
     std::string m_source;
 };
 
+// A slide text on one printed line: its line breaks and tabs become spaces, and any other control character
+// (an escape sequence hidden in a hostile deck, say) shows as "?" so it never reaches the terminal.
 std::string OneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\t' || c == '\v')
+            c = ' ';
+    return Printable(std::move(text));
 }
 
 int Usage(std::ostream& err, const std::string& message) {

@@ -113,6 +113,18 @@ TEST_F(CliTest, PrintTextNeedsNoOutputFolder) {
     EXPECT_TRUE(ListFolder(out).empty());
 }
 
+TEST_F(CliTest, PrintedTextCannotDriveTheTerminal) {
+    // A footer is printed as the deck holds it; an escape sequence in it must not reach the terminal.
+    PptxSpec spec;
+    spec.slides = {TextShape({"Title"})};
+    spec.masterTree = Placeholder("ftr", "Acme\x1b]0;owned\x07" "Corp\tFinal\nDraft");
+    std::string deck = dir.file("escape.pptx");
+    WritePptx(deck, spec);
+    auto run = Cli({"--print-text", "--mode", "footer", "--words", "9", deck});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "Acme?]0;owned?Corp Final Draft\n");
+}
+
 TEST_F(CliTest, StopsCleanlyWhenNobodyReadsTheOutput) {
     // Like `deckwright-cli ... | head -1`: the first line is taken, then every write fails.
     struct OneLineBuf : std::streambuf {
