@@ -4,6 +4,7 @@
 #include "app/busy_state.h"
 #include "app/dialogs.h"
 #include "engine/error_report.h"
+#include "engine/file_copy.h"
 #include "engine/file_outcome.h"
 #include "engine/presentation.h"
 #include "queue/file_queue.h"
@@ -103,7 +104,7 @@ private:
     bool m_inProgress = false;
     bool m_working = false;
     bool m_stopRequested = false;
-    std::set<std::string> m_planned; // destinations a preview has given out
+    PlannedNames m_planned; // destinations a preview has given out
     std::vector<FileOutcome> m_report;
 };
 

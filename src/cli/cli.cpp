@@ -254,7 +254,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     env.modeText = [modeText] { return modeText; };
     env.keepLetters = o.keepLetters;
 
-    std::set<std::string> planned;
+    PlannedNames planned;
     int done = 0, noText = 0, failed = 0;
     bool interrupted = false;
 

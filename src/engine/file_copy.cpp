@@ -145,7 +145,8 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
             return false;
         return couldNot(ErrnoText(errno));
     }
-    struct stat sa {}, sb{};
+    struct stat sa {
+    }, sb{};
     if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0) {
         int err = errno;
         ::close(fb);
@@ -266,7 +267,8 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
 } // namespace
 
 Status CopyFileBytes(int src, int dst, std::uint64_t maxBytes) {
-    struct stat ss {}, ds{};
+    struct stat ss {
+    }, ds{};
     if (::fstat(src, &ss) != 0 || ::fstat(dst, &ds) != 0)
         ss.st_dev = ds.st_dev = 0;
     return CopyBytesBetween(src, ss.st_dev, dst, ds.st_dev, maxBytes);
@@ -292,7 +294,8 @@ SourceFile::~SourceFile() {
 
 bool SourceFile::unchanged() const {
     // The descriptor shows a change made in place; the path shows the file replaced or removed.
-    struct stat now {}, named{};
+    struct stat now {
+    }, named{};
     return ::fstat(m_fd, &now) == 0 && SameFileState(now, m_stat) && ::stat(m_path.c_str(), &named) == 0 &&
            SameFileState(named, m_stat);
 }
@@ -491,11 +494,17 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
 }
 
 Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string& destination,
-                                const std::set<std::string>& planned) {
+                                const PlannedNames& planned) {
     for (int k = 1; k <= kMaxCandidates; ++k) {
         std::string candidate = CandidateName(destination, k);
-        if (planned.count(candidate))
+        if (auto taken = planned.find(candidate); taken != planned.end()) {
+            auto same = SameBytes(sourcePath, taken->second);
+            if (!same)
+                return same.failure();
+            if (same.value())
+                return Placement{candidate, true};
             continue;
+        }
         struct stat st {};
         if (::lstat(candidate.c_str(), &st) != 0) {
             if (errno == ENOENT)

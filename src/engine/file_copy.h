@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -100,10 +101,14 @@ std::string CandidateName(const std::string& destination, int k);
 // it was copied, as the text read from it may then not describe the copy.
 Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination);
 
+// The destinations a dry run has given out so far, each with the source whose copy would land there.
+using PlannedNames = std::map<std::string, std::string>;
+
 // What PlaceWorkingCopy would do, without writing: candidates already taken on disk or in `planned`
-// are passed over unless the one on disk holds the source's bytes.
+// are passed over unless the one there holds (or would hold) the source's bytes, just as a real run
+// finds its own earlier copy of a twin already there.
 Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string& destination,
-                                const std::set<std::string>& planned);
+                                const PlannedNames& planned);
 
 // Whether both files hold the same bytes: true or false when they could be compared (a missing, unreadable
 // or non-regular file is not the same), a failure when they could not (out of descriptors or memory, a

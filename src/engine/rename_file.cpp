@@ -168,7 +168,7 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
     return job;
 }
 
-FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std::set<std::string>* planned) {
+FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, PlannedNames* planned) {
     FileOutcome outcome;
     outcome.source = job.path;
     outcome.text = job.selectedText;
@@ -217,7 +217,7 @@ FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, std:
         Placement where = planned ? Take(PlanPlacement(job.path, destination, *planned))
                                   : Take(PlaceWorkingCopy(*job.workingCopy, destination));
         if (planned)
-            planned->insert(where.path);
+            planned->emplace(where.path, job.path);
         outcome.destination = where.path;
         kind = where.alreadyThere ? OutcomeKind::AlreadyThere : OutcomeKind::Renamed;
     });

@@ -46,8 +46,7 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
 // The second half (steps 280 to 318): clean the text, build the destination, place the copy.
 // With `planned` set, nothing is written: the destination is planned against the disk and the set,
 // and the planned path is added to it. The outcome holds the reports of both halves.
-FileOutcome FinishRename(PreparedRename& prepared, const RenameEnvironment& env,
-                         std::set<std::string>* planned = nullptr);
+FileOutcome FinishRename(PreparedRename& prepared, const RenameEnvironment& env, PlannedNames* planned = nullptr);
 
 // Both halves: the whole one-file rename.
 FileOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,

@@ -78,6 +78,20 @@ TEST_F(CliTest, DryRunPlansTheSameWithoutWriting) {
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, deckA + " -> " + out + "/Quarterly (2).pptx\n" + deckB + " -> " + out + "/Quarterly (3).pptx\n");
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
+
+    // A file queued twice, or its byte-identical twin, is already there the second time, as in the real run.
+    std::string twin = dir.file("twin.pptx");
+    WriteFile(twin, ReadFile(deckA));
+    std::vector<std::string> args{"--out", out, "--words", "2", deckA, deckB, deckA, twin};
+    auto planned = Cli([&] {
+        auto a = args;
+        a.insert(a.begin(), "--dry-run");
+        return a;
+    }());
+    auto real = Cli(args);
+    EXPECT_EQ(real.code, 0) << real.err;
+    EXPECT_EQ(planned.out, real.out);
+    EXPECT_EQ(ListFolder(out).size(), 3u); // the stranger's file and one copy of each title
 }
 
 TEST_F(CliTest, KeepLettersKeepsEveryScriptInDryAndRealRuns) {
@@ -117,7 +131,8 @@ TEST_F(CliTest, PrintedTextCannotDriveTheTerminal) {
     // A footer is printed as the deck holds it; an escape sequence in it must not reach the terminal.
     PptxSpec spec;
     spec.slides = {TextShape({"Title"})};
-    spec.masterTree = Placeholder("ftr", "Acme\x1b]0;owned\x07" "Corp\tFinal\nDraft");
+    spec.masterTree = Placeholder("ftr", "Acme\x1b]0;owned\x07"
+                                         "Corp\tFinal\nDraft");
     std::string deck = dir.file("escape.pptx");
     WritePptx(deck, spec);
     auto run = Cli({"--print-text", "--mode", "footer", "--words", "9", deck});
@@ -277,8 +292,7 @@ TEST_F(CliTest, AFolderThatCannotBeReadFailsTheRunByName) {
     InjectFolderOpenFault({});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, tree + "/a.pptx -> " + out + "/Quarterly Report.pptx\n");
-    EXPECT_NE(r.err.find("Cannot read the folder " + tree + "/sub/: Too many open files"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("Cannot read the folder " + tree + "/sub/: Too many open files"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, WorkingCopiesOfAKilledRunAreRemovedByTheNextRun) {
@@ -341,8 +355,8 @@ TEST(RunOrdered, AWorkersExceptionBecomesThatItemsResultInOrder) {
                 return true;
             },
             [](std::size_t i, const std::string& what) { return "failed " + std::to_string(i) + ": " + what; });
-        EXPECT_EQ(seen, (std::vector<std::string>{"ok 0", "failed 1: reader blew up", "ok 2", "failed 3: Unknown failure",
-                                                  "ok 4"}))
+        EXPECT_EQ(seen, (std::vector<std::string>{"ok 0", "failed 1: reader blew up", "ok 2",
+                                                  "failed 3: Unknown failure", "ok 4"}))
             << jobs << " jobs";
     }
 }

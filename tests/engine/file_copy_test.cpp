@@ -85,13 +85,22 @@ TEST(PlanPlacement, SkipsTakenNamesWithoutWriting) {
     TempDir dir;
     WriteFile(dir.file("src.pptx"), "same");
     WriteFile(dir.file("A.pptx"), "other");
-    std::set<std::string> planned{dir.file("A (2).pptx")};
+    WriteFile(dir.file("other.pptx"), "different");
+    WriteFile(dir.file("twin.pptx"), "same");
+    PlannedNames planned{{dir.file("A (2).pptx"), dir.file("other.pptx")}};
     auto plan = PlanPlacement(dir.file("src.pptx"), dir.file("A.pptx"), planned);
     ASSERT_TRUE(plan.ok());
     EXPECT_EQ(plan.value().path, dir.file("A (3).pptx"));
+    EXPECT_FALSE(plan.value().alreadyThere);
     WriteFile(dir.file("B.pptx"), "same");
     EXPECT_TRUE(PlanPlacement(dir.file("src.pptx"), dir.file("B.pptx"), {}).value().alreadyThere);
-    EXPECT_EQ(ListFolder(dir.path()).size(), 3u);
+    // A twin planned earlier in the same dry run is already there, as its real copy would be.
+    planned.emplace(dir.file("C.pptx"), dir.file("twin.pptx"));
+    auto twin = PlanPlacement(dir.file("src.pptx"), dir.file("C.pptx"), planned);
+    ASSERT_TRUE(twin.ok());
+    EXPECT_EQ(twin.value().path, dir.file("C.pptx"));
+    EXPECT_TRUE(twin.value().alreadyThere);
+    EXPECT_EQ(ListFolder(dir.path()).size(), 5u);
 }
 
 TEST(WorkingCopy, CleanupRemovesOnlyCopiesNobodyHolds) {

@@ -217,7 +217,7 @@ TEST_F(RenameFileTest, NamesForBothSettings) {
             RenameEnvironment env;
             env.sink = &reports;
             env.keepLetters = keep;
-            std::set<std::string> planned;
+            PlannedNames planned;
             auto plan = [&] {
                 PreparedRename job;
                 job.path = queued;
