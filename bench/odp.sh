@@ -9,7 +9,7 @@ count=${1:-300}
 runs=${2:-5}
 modes=${3:-"first footer last"}
 build=build-release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDECKWRIGHT_TESTS=OFF -DDECKWRIGHT_GUI=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDECKWRIGHT_TESTS=OFF >/dev/null
 cmake --build "$build" --target deckwright-cli make_odp_decks >/dev/null
 cli=${4:-$build/src/cli/deckwright-cli}
 shm=/dev/shm

@@ -24,7 +24,7 @@ mkdir -p "$work/small" "$work/medium" "$work/large" "$work/ppt" "$work/odp" "$wo
 "$make" pptx "$work/large" 20 20 20000000 80000000
 "$make" ppt "$work/ppt" 300 10-40 100000 400000
 "$make" odp "$work/odp" 300 10-40 30000 300000
-corpus=/work/shared/corpus
+corpus=${DECKWRIGHT_CORPUS:-../shared/corpus}
 if [ -d "$corpus" ]; then
     # Every presentation of the corpus, under names of their own so that cp never has two of one name.
     find "$corpus" -type f | grep -iE '\.(pptx?|pptm|potx?|potm|ppsx?|ppsm|odp|otp|fodp)$' | sort |
