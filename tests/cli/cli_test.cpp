@@ -369,28 +369,15 @@ TEST_F(CliTest, FewDescriptorsNeverPlaceATwinTwice) {
         args.push_back(dir.file("twin" + std::to_string(i) + ".pptx"));
         WriteFile(args.back(), ReadFile(deckB));
     }
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
+    std::string said = InChild([&] {
         struct rlimit lim {};
         ::getrlimit(RLIMIT_NOFILE, &lim);
         lim.rlim_cur = 16;
         if (::setrlimit(RLIMIT_NOFILE, &lim) != 0)
-            _exit(3);
+            return std::string("cannot lower the limit");
         auto r = Cli(args);
-        std::string said = std::to_string(r.code) + "\n" + r.err;
-        (void)!::write(fds[1], said.data(), said.size());
-        _exit(0);
-    }
-    ::close(fds[1]);
-    std::string said;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-        said.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    ::waitpid(pid, nullptr, 0);
+        return std::to_string(r.code) + "\n" + r.err;
+    });
     EXPECT_EQ(said, "0\n12 renamed, 0 without text, 0 failed\n");
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
 }

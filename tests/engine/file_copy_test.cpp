@@ -121,40 +121,6 @@ TEST(WorkingCopy, CleanupRemovesOnlyCopiesNobodyHolds) {
     EXPECT_EQ(ReadFile(dir.file("victim.pptx")), "someone else's file");
 }
 
-// Runs body in a child process and returns what it returns (the child's limits stay its own).
-std::string InChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return "no pipe";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string said = body();
-        (void)!::write(fds[1], said.data(), said.size());
-        _exit(0);
-    }
-    ::close(fds[1]);
-    std::string got;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-        got.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    ::waitpid(pid, nullptr, 0);
-    return got;
-}
-
-// Lowers the descriptor limit to the lowest free descriptor: every further open fails with EMFILE.
-bool UseUpDescriptors() {
-    int lowest = ::dup(0);
-    if (lowest < 0)
-        return false;
-    ::close(lowest);
-    struct rlimit lim {};
-    ::getrlimit(RLIMIT_NOFILE, &lim);
-    lim.rlim_cur = static_cast<rlim_t>(lowest);
-    return ::setrlimit(RLIMIT_NOFILE, &lim) == 0;
-}
-
 TEST(PlaceWorkingCopy, CouldNotCompareIsAFailureNotADifference) {
     TempDir dir;
     WriteFile(dir.file("src.pptx"), "same bytes");

@@ -820,33 +820,13 @@ TEST(ReaderFaults, RunningOutOfDescriptorsIsSaidSo) {
     WriteZip(dir.file("deck.pptx"), BaseEntries());
     int held = ::open(dir.file("deck.pptx").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Every descriptor number from here on is over the limit.
-        int top = std::max({held, pipeFds[0], pipeFds[1]});
-        rlimit limit{static_cast<rlim_t>(top + 1), static_cast<rlim_t>(top + 1)};
-        for (int fd = top + 1; fd < top + 64; ++fd)
-            ::close(fd);
-        std::string out;
-        if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) {
-            auto byPath = OpenPresentation(dir.file("deck.pptx"));
-            auto byFd = OpenPresentation(held, "deck.pptx");
-            out = (byPath.ok() ? "(opened)" : byPath.error()) + "\n" + (byFd.ok() ? "(opened)" : byFd.error());
-        }
-        (void)!::write(pipeFds[1], out.data(), out.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string got;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        got.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
+    std::string got = InChild([&] {
+        if (!UseUpDescriptors())
+            return std::string("cannot lower the limit");
+        auto byPath = OpenPresentation(dir.file("deck.pptx"));
+        auto byFd = OpenPresentation(held, "deck.pptx");
+        return (byPath.ok() ? "(opened)" : byPath.error()) + "\n" + (byFd.ok() ? "(opened)" : byFd.error());
+    });
     ::close(held);
-    int status = 0;
-    ::waitpid(child, &status, 0);
     EXPECT_EQ(got, "Cannot open the file: Too many open files\nCannot open the file: Too many open files");
 }

@@ -1,11 +1,10 @@
 // Fuzz target: the input as a flat OpenDocument presentation, straight into the streaming parser, read in one of
 // three orders (picked by the input's size) so that early stops, re-parses and the styles all get exercised.
 #include "engine/formats/odp/odp_presentation.h"
+#include "memory_file.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,17 +19,9 @@ void ReadSlide(deckwright::Presentation& p, int n) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    int fd = ::memfd_create("deckwright-fuzz", MFD_CLOEXEC);
+    int fd = deckwright::fuzz::MemoryFileOf(data, size);
     if (fd < 0)
         return 0;
-    for (std::size_t done = 0; done < size;) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0) {
-            ::close(fd);
-            return 0;
-        }
-        done += static_cast<std::size_t>(n);
-    }
     auto opened = deckwright::OpenFlatOdpPresentation(fd); // owns fd from here
     if (!opened)
         return 0;

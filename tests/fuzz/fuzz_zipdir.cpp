@@ -3,24 +3,15 @@
 #include "engine/formats/zip_directory.h"
 #include "engine/formats/zip_package.h"
 #include "engine/positioned_read.h"
+#include "memory_file.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <sys/mman.h>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    int fd = ::memfd_create("deckwright-fuzz-zip", MFD_CLOEXEC);
+    int fd = deckwright::fuzz::MemoryFileOf(data, size);
     if (fd < 0)
         return 0;
-    for (std::size_t done = 0; done < size;) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0) {
-            ::close(fd);
-            return 0;
-        }
-        done += static_cast<std::size_t>(n);
-    }
     auto directory = deckwright::ReadZipDirectory(fd, size);
     if (directory) {
         for (std::size_t i = 0; i < directory->entries.size(); ++i) {

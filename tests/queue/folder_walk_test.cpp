@@ -88,34 +88,23 @@ TEST_F(WalkTest, DeniedFolderDropsOutAndSiblingsAreWalked) {
     fs::permissions(root(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     ::chmod((root() + "/shut").c_str(), 0700);
     // Root reads every folder, so the walk runs as an unprivileged user in a child process.
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            _exit(3);
-        if (::access((root() + "/shut").c_str(), R_OK) == 0)
-            _exit(4); // this user can read it after all: the denial is not real here
-        ReportList local;
-        std::vector<std::string> folders{root() + "/"};
-        GetSubDirectories2016(folders, true, local);
-        std::string joined;
-        for (auto& f : folders)
-            joined += f + "\n";
-        joined += local.empty() ? "quiet" : "reported";
-        (void)!::write(pipeFds[1], joined.data(), joined.size());
-        _exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string got;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
-        got.append(buf, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4))
+    std::string got = InChild(
+        [&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                _exit(3);
+            if (::access((root() + "/shut").c_str(), R_OK) == 0)
+                _exit(4); // this user can read it after all: the denial is not real here
+            ReportList local;
+            std::vector<std::string> folders{root() + "/"};
+            GetSubDirectories2016(folders, true, local);
+            std::string joined;
+            for (auto& f : folders)
+                joined += f + "\n";
+            return joined + (local.empty() ? "quiet" : "reported");
+        },
+        &status);
+    if (status == 3 || status == 4)
         GTEST_SKIP() << "cannot make a folder unreadable for the user running the tests";
     std::string r = root();
     EXPECT_EQ(got, r + "/\n" + r + "/open/\n" + r + "/open/inner/\nquiet");
@@ -130,7 +119,7 @@ TEST_F(WalkTest, FolderThatCannotBeOpenedIsReportedUnlessDeniedOrGone) {
     struct Case {
         int error;
         bool reported; // else the folder drops out silently
-    } cases[] = {{EMFILE, true}, {ENFILE, true}, {EIO, true}, {ENOMEM, true},
+    } cases[] = {{EMFILE, true},  {ENFILE, true},  {EIO, true},   {ENOMEM, true},
                  {EACCES, false}, {ENOENT, false}, {ELOOP, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::strerror(c.error));

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace deckwright::test {
 
@@ -133,6 +136,41 @@ std::vector<ZipEntry> PptxEntries(const PptxSpec& spec) {
 
 void WritePptx(const std::string& path, const PptxSpec& spec) {
     WriteZip(path, PptxEntries(spec));
+}
+
+std::string InChild(const std::function<std::string()>& body, int* exitStatus) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string said = body();
+        (void)!::write(fds[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        got.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (exitStatus)
+        *exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return got;
+}
+
+bool UseUpDescriptors() {
+    int lowest = ::dup(0);
+    if (lowest < 0)
+        return false;
+    ::close(lowest);
+    struct rlimit lim {};
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    lim.rlim_cur = static_cast<rlim_t>(lowest);
+    return ::setrlimit(RLIMIT_NOFILE, &lim) == 0;
 }
 
 } // namespace deckwright::test

@@ -1,6 +1,7 @@
 // Test fixtures: temporary folders, zips written from strings, and small PresentationML packages.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,5 +54,13 @@ struct PptxSpec {
 };
 std::vector<ZipEntry> PptxEntries(const PptxSpec& spec);
 void WritePptx(const std::string& path, const PptxSpec& spec);
+
+// Runs body in a forked child process (whose limits and identity stay its own) and returns what body
+// returned; body may end the child early with _exit, whose status lands in *exitStatus when given.
+std::string InChild(const std::function<std::string()>& body, int* exitStatus = nullptr);
+
+// Lowers the descriptor limit to the lowest free descriptor: every further open fails with EMFILE, while
+// the descriptors already open stay usable.
+bool UseUpDescriptors();
 
 } // namespace deckwright::test
