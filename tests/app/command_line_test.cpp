@@ -6,6 +6,7 @@
 #include "engine/version.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
+#include "test_environment.h"
 
 #include <QDir>
 
@@ -61,14 +62,7 @@ TEST(WindowCommandLine, StartupFilesAndFoldersAreQueuedInOrderAsADrop) {
 
     ScriptedDialogs dialogs;
     QSettingsStore store;
-    WindowEnvironment env;
-    env.dialogs = &dialogs;
-    env.settings = &store;
-    env.programFolder = program.path();
-    env.random = [] { return 0.5; };
-    env.presentationAppRunning = [] { return false; };
-    env.desktopFolder = [] { return std::string("/home/tester/Desktop/"); };
-    MainWindow window(env);
+    MainWindow window(TestEnvironment(dialogs, store, program.path()));
     ASSERT_TRUE(window.formLoad());
     window.queueStartupPaths(command.paths);
     EXPECT_EQ(window.queue().Items(), (std::vector<std::string>{files.file("b.pptx"), files.file("deck/one.ppt"),

@@ -5,6 +5,7 @@
 #include "samples/sample_list.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
+#include "test_environment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,16 +37,7 @@ protected:
         for (const char* n : {"one.pptx", "two.ppt"})
             WriteFile(program.path() + "/Samples/" + n, "x");
     }
-    WindowEnvironment env(SettingsStore& store) {
-        WindowEnvironment e;
-        e.dialogs = &dialogs;
-        e.settings = &store;
-        e.programFolder = program.path();
-        e.random = [] { return 0.5; };
-        e.presentationAppRunning = [] { return false; };
-        e.desktopFolder = [] { return std::string("/home/tester/Desktop/"); };
-        return e;
-    }
+    WindowEnvironment env(SettingsStore& store) { return TestEnvironment(dialogs, store, program.path()); }
     template <class T>
     static T* child(QWidget& w, const char* name) {
         T* c = w.findChild<T*>(name);
