@@ -13,10 +13,13 @@
 
 namespace deckwright {
 
-// work(i) runs on a worker thread; consume(i, result) runs on the calling thread in index order.
-// At most `window` results wait ahead of the consumer. consume returning false stops the run.
-// An exception thrown by work(i) becomes failed(i, what) as that item's result, so that one item's
-// failure never ends the process.
+// work(i) runs on a worker thread; consume(i, result) runs in index order, on one thread at a time: the
+// worker that completes the next result in line hands over that result and every ready one after it, so
+// that no thread sits waiting for the next result and no result changes threads (each hand-off between
+// threads costs two context switches, as much as reading a small file). At most `window` results wait ahead
+// of the consumer. consume returning false stops the run. An exception thrown by work(i) becomes
+// failed(i, what) as that item's result, so that one item's failure never ends the process; one thrown by
+// consume ends the run and is thrown again on the calling thread.
 template <class R>
 void RunOrdered(std::size_t count, unsigned jobs, const std::function<R(std::size_t)>& work,
                 const std::function<bool(std::size_t, R&)>& consume,
@@ -39,59 +42,62 @@ void RunOrdered(std::size_t count, unsigned jobs, const std::function<R(std::siz
         return;
     }
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable roomMade;
     std::vector<std::optional<R>> results(count);
     std::size_t next = 0, consumed = 0;
-    bool stop = false;
+    bool consuming = false, stop = false;
+    std::exception_ptr consumeError;
     const std::size_t window = 2 * static_cast<std::size_t>(jobs);
 
+    // With the lock held: hands over results in order for as long as the next one is ready.
+    auto handOver = [&](std::unique_lock<std::mutex>& lock) {
+        consuming = true;
+        while (!stop && consumed < count && results[consumed]) {
+            const std::size_t i = consumed;
+            R result = std::move(*results[i]);
+            results[i].reset();
+            lock.unlock();
+            bool go = false;
+            try {
+                go = consume(i, result);
+            } catch (...) {
+                lock.lock();
+                consumeError = std::current_exception();
+                stop = true;
+                break;
+            }
+            lock.lock();
+            consumed = i + 1;
+            stop = stop || !go;
+            roomMade.notify_all();
+        }
+        consuming = false;
+        if (stop)
+            roomMade.notify_all();
+    };
     auto worker = [&] {
+        std::unique_lock lock(mutex);
         for (;;) {
-            std::size_t i;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return stop || next >= count || next < consumed + window; });
-                if (stop || next >= count)
-                    return;
-                i = next++;
-            }
+            roomMade.wait(lock, [&] { return stop || next >= count || next < consumed + window; });
+            if (stop || next >= count)
+                return;
+            const std::size_t i = next++;
+            lock.unlock();
             R result = attempt(i);
-            {
-                std::lock_guard lock(mutex);
-                results[i] = std::move(result);
-            }
-            changed.notify_all();
+            lock.lock();
+            results[i] = std::move(result);
+            // Whoever is consuming will come to this result; otherwise this thread takes the turn.
+            if (!consuming)
+                handOver(lock);
         }
     };
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < jobs; ++t)
         threads.emplace_back(worker);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::optional<R> result;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return results[i].has_value(); });
-            result = std::move(results[i]);
-            results[i].reset();
-        }
-        bool go = consume(i, *result);
-        {
-            std::lock_guard lock(mutex);
-            consumed = i + 1;
-            if (!go)
-                stop = true;
-        }
-        changed.notify_all();
-        if (!go)
-            break;
-    }
-    {
-        std::lock_guard lock(mutex);
-        stop = true;
-    }
-    changed.notify_all();
     for (auto& t : threads)
         t.join();
+    if (consumeError)
+        std::rethrow_exception(consumeError);
 }
 
 } // namespace deckwright

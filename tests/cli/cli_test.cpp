@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace deckwright;
@@ -359,6 +361,51 @@ TEST(RunOrdered, AWorkersExceptionBecomesThatItemsResultInOrder) {
                                                   "failed 3: Unknown failure", "ok 4"}))
             << jobs << " jobs";
     }
+}
+
+TEST(RunOrdered, ManyItemsReachTheConsumerOnceEachInOrderAndAConsumersExceptionReachesTheCaller) {
+    // Items finish out of order (odd ones sleep), so results wait and are handed over by whichever worker
+    // completes the one in line.
+    auto slowOdd = [](std::size_t i) {
+        if (i % 2)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return i;
+    };
+    auto never = [](std::size_t, const std::string&) -> std::size_t { return 0; };
+    std::vector<std::size_t> seen;
+    RunOrdered<std::size_t>(
+        300, 4, slowOdd,
+        [&](std::size_t i, std::size_t& r) {
+            seen.push_back(r * 1000 + i);
+            return true;
+        },
+        never);
+    ASSERT_EQ(seen.size(), 300u);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        ASSERT_EQ(seen[i], i * 1001);
+
+    seen.clear();
+    EXPECT_THROW(RunOrdered<std::size_t>(
+                     300, 4, slowOdd,
+                     [&](std::size_t i, std::size_t&) {
+                         if (i == 17)
+                             throw std::runtime_error("out of disk");
+                         seen.push_back(i);
+                         return true;
+                     },
+                     never),
+                 std::runtime_error);
+    EXPECT_EQ(seen.size(), 17u) << "nothing is handed over after the failing item";
+
+    seen.clear();
+    RunOrdered<std::size_t>(
+        300, 4, slowOdd,
+        [&](std::size_t i, std::size_t&) {
+            seen.push_back(i);
+            return i < 9;
+        },
+        never);
+    EXPECT_EQ(seen.size(), 10u) << "a consumer's no stops the run after that item";
 }
 
 TEST_F(CliTest, FewDescriptorsNeverPlaceATwinTwice) {
