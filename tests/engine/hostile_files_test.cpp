@@ -392,6 +392,35 @@ const std::vector<Row> kRows = {
          return kDamaged + "the zip archive has two end records (at offsets " + std::to_string(z.end()) + " and " +
                 std::to_string(z.end() + 22) + "), one inside the other's comment";
      }},
+    {"end-record-decoy-inside-a-part", "pptx",
+     [](const std::string& path) {
+         // A stored part at the start holds a copy of the directory in another order and an end record for it,
+         // both valid for the package as the zip library is shown it (its offsets moved by the directory put in
+         // front). Were both end records in the library's sight, it would take the copy, and every part would be
+         // read under another's name.
+         auto entries = Raw(BaseEntries());
+         std::size_t copyBytes = 22, shown = 0;
+         for (const auto& e : entries)
+             copyBytes += 46 + e.name.size();
+         entries.insert(entries.begin(), {"ppt/media/decoy.bin", std::string(copyBytes, '\0')});
+         for (const auto& e : entries)
+             shown += 46 + e.name.size();
+         const std::size_t decoyAt = RawZip(entries).local(0) + RawZip::kLocalName + entries[0].name.size();
+         RawZip first(entries);
+         std::string copy;
+         for (std::size_t i = entries.size() - 1; i >= 1; --i) {
+             std::string header = first.bytes().substr(first.central(i), 46 + entries[i].name.size());
+             PutU32(header, RawZip::kCentralOffset, static_cast<std::uint32_t>(first.local(i) + shown));
+             copy += header;
+         }
+         std::size_t copySize = copy.size(), count = entries.size() - 1;
+         copy += U32(0x06054b50) + U16(0) + U16(0) + U16(static_cast<std::uint16_t>(count)) +
+                 U16(static_cast<std::uint16_t>(count)) + U32(static_cast<std::uint32_t>(copySize)) +
+                 U32(static_cast<std::uint32_t>(decoyAt + shown)) + U16(0);
+         entries[0].content = copy;
+         RawZip(entries).save(path);
+         return kBaseText;
+     }},
     {"unsupported-compression-method", "pptx",
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
