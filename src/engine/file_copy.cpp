@@ -154,23 +154,27 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
     }
     Result<bool> same = false;
     if (S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) && sa.st_size == sb.st_size) {
-        std::vector<char> ba, bb;
+        // Buffers kept per thread and never zeroed: a run with many files of one name compares often.
+        constexpr std::size_t kBlock = 1 << 16;
+        thread_local std::unique_ptr<char[]> ba, bb;
         try {
-            ba.resize(1 << 16);
-            bb.resize(1 << 16);
+            if (!ba)
+                ba.reset(new char[kBlock]);
+            if (!bb)
+                bb.reset(new char[kBlock]);
         } catch (const std::bad_alloc&) {
             ::close(fb);
             return couldNot(ErrnoText(ENOMEM));
         }
         same = true;
         for (std::uint64_t off = 0;;) {
-            auto na = ReadAt(fa, off, ba.data(), ba.size());
-            auto nb = ReadAt(fb, off, bb.data(), bb.size());
+            auto na = ReadAt(fa, off, ba.get(), kBlock);
+            auto nb = ReadAt(fb, off, bb.get(), kBlock);
             if (!na || !nb) {
                 same = couldNot(!na ? na.error() : nb.error());
                 break;
             }
-            if (na.value() != nb.value() || std::memcmp(ba.data(), bb.data(), na.value()) != 0) {
+            if (na.value() != nb.value() || std::memcmp(ba.get(), bb.get(), na.value()) != 0) {
                 same = false;
                 break;
             }
@@ -197,8 +201,11 @@ void ResetCancel() {
 
 namespace {
 
-// The copy between two descriptors whose file systems are known (0 when not).
-Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint64_t maxBytes) {
+// The copy between two descriptors whose file systems are known (0 when not). dst's offset must be 0
+// (sendfile writes there). knownSize, when not 0, is the source's size as opened: the copy stops there without
+// asking for more, and a source that changed since is caught before the copy is placed.
+Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint64_t maxBytes,
+                        std::uint64_t knownSize) {
     const bool known = srcDev != 0 && dstDev != 0 && !maxBytes;
     CopyWay way = known ? g_copyWays.first(srcDev, dstDev) : maxBytes ? CopyWay::CopyRange : CopyWay::Clone;
     auto refuse = [&](CopyWay w) {
@@ -235,6 +242,8 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
         done += static_cast<std::uint64_t>(n);
         if (maxBytes && done > maxBytes)
             return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
+        if (knownSize && done >= knownSize && !maxBytes)
+            return {};
     }
     // Between file systems copy_file_range refuses; sendfile still copies inside the kernel, page cache to page
     // cache, with no round trip through a buffer. It writes at dst's own offset, which starts at 0.
@@ -242,8 +251,6 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
         if (CancelRequested())
             return fail("The copy was cancelled");
         off_t in = static_cast<off_t>(done);
-        if (done == 0 && ::lseek(dst, 0, SEEK_SET) != 0)
-            break;
         ssize_t n = ::sendfile(dst, src, &in, chunk());
         if (n < 0 && errno == EINTR)
             continue;
@@ -260,19 +267,13 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
         done += static_cast<std::uint64_t>(n);
         if (maxBytes && done > maxBytes)
             return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
+        if (knownSize && done >= knownSize && !maxBytes)
+            return {};
     }
     return ReadWriteCopy(src, dst, done, maxBytes);
 }
 
 } // namespace
-
-Status CopyFileBytes(int src, int dst, std::uint64_t maxBytes) {
-    struct stat ss {
-    }, ds{};
-    if (::fstat(src, &ss) != 0 || ::fstat(dst, &ds) != 0)
-        ss.st_dev = ds.st_dev = 0;
-    return CopyBytesBetween(src, ss.st_dev, dst, ds.st_dev, maxBytes);
-}
 
 Result<std::unique_ptr<SourceFile>> SourceFile::open(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -362,7 +363,9 @@ Status WorkingCopy::fill(const SourceFile& source) {
     if (!source.regular())
         return fail("Cannot copy the file: it is not a regular file");
     m_source = &source;
-    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd, m_dev, g_failFillsAfter.exchange(0));
+    // The working copy is new, so its offset is 0.
+    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd, m_dev, g_failFillsAfter.exchange(0),
+                                     static_cast<std::uint64_t>(source.status().st_size));
     if (!copied) {
         // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
         [[maybe_unused]] int emptied = ::ftruncate(m_fd, 0);

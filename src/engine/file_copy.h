@@ -19,10 +19,6 @@ void RequestCancel();
 bool CancelRequested();
 void ResetCancel();
 
-// Copies every byte of srcFd into dstFd (both at offset 0): reflink, then copy_file_range, then read/write.
-// maxBytes limits the copy for fault-injection tests (0 = no limit; the copy fails once it is reached).
-Status CopyFileBytes(int srcFd, int dstFd, std::uint64_t maxBytes = 0);
-
 // The queued file, opened once: the readers read it and the working copy is filled from this descriptor.
 class SourceFile {
 public:
