@@ -22,24 +22,8 @@ constexpr std::uint32_t kCentralSignature = 0x02014b50;
 constexpr std::uint32_t kEndSignature = 0x06054b50;
 constexpr std::uint32_t kInZip64 = 0xFFFFFFFF;
 constexpr std::uint16_t kUtf8NamesFlag = 1u << 11;
-// libzip looks for end records in the last 64 KiB + 42 bytes of what it is shown and weighs every one it finds;
-// a gap of zeros that long before ours keeps every other out of its sight.
-constexpr std::uint64_t kLibzipSearchBytes = 0xFFFF + 22 + 20 + 64;
-// Zeros always before our end record, so that libzip never takes the bytes before it for a zip64 locator.
-constexpr std::uint64_t kLocatorGap = 64;
-
-// memchr skips along many bytes at a time, where memmem looks at each one.
-bool HoldsEndSignature(std::string_view bytes) {
-    for (std::size_t p = 0; p + 4 <= bytes.size(); ++p) {
-        const void* hit = std::memchr(bytes.data() + p, 'P', bytes.size() - 3 - p);
-        if (!hit)
-            return false;
-        p = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
-        if (bytes.compare(p, 4, std::string_view("PK\x05\x06", 4)) == 0)
-            return true;
-    }
-    return false;
-}
+// libzip looks for end records in the last 64 KiB + 42 bytes; the gap keeps everything but ours out of that.
+constexpr std::uint64_t kEndGap = 0xFFFF + 22 + 20 + 64;
 // File bytes read at a time for the part being read (a whole small part comes with its local header).
 constexpr std::size_t kReadAheadBytes = 1u << 20;
 
@@ -168,7 +152,7 @@ Status ZipPackage::start() {
     m_directory = DirectoryForLibzip(m_dir, first.size());
     if (m_directory.size() != first.size()) // a local offset crossed into zip64 with the shift
         m_directory = DirectoryForLibzip(m_dir, m_directory.size());
-    m_virtualSize = m_directory.size() + m_dir.entriesEnd + gapBeforeEnd() + 22;
+    m_virtualSize = m_directory.size() + m_dir.entriesEnd + kEndGap + 22;
 
     zip_error_t error;
     zip_error_init(&error);
@@ -186,32 +170,6 @@ Status ZipPackage::start() {
         return damaged("the zip directory cannot be read (libzip error " + std::to_string(code) + ")");
     }
     return {};
-}
-
-// The zeros between the entries and our end record: only the locator's room when libzip's search would see
-// no other end signature without more, else enough to push everything else out of its search. Building the
-// full gap costs as much as reading a small deck, so it is kept for the files that need it.
-std::uint64_t ZipPackage::gapBeforeEnd() const {
-    const std::uint64_t shownBefore = m_directory.size() + m_dir.entriesEnd;
-    const std::uint64_t virtualSize = shownBefore + kLocatorGap + 22;
-    const std::uint64_t seenFrom = virtualSize > kLibzipSearchBytes ? virtualSize - kLibzipSearchBytes : 0;
-    // The part of the entries in sight must be among the bytes read with the directory.
-    const std::uint64_t entriesFrom = seenFrom > m_directory.size() ? seenFrom - m_directory.size() : 0;
-    if (entriesFrom < m_dir.tailOffset || m_dir.tailOffset + m_dir.tail.size() < m_dir.entriesEnd)
-        return kLibzipSearchBytes;
-    std::string_view entries = std::string_view(m_dir.tail).substr(
-        static_cast<std::size_t>(entriesFrom - m_dir.tailOffset), static_cast<std::size_t>(m_dir.entriesEnd - entriesFrom));
-    std::string_view directory(m_directory);
-    if (seenFrom < directory.size())
-        directory.remove_prefix(static_cast<std::size_t>(seenFrom));
-    else
-        directory = {};
-    // A signature may also straddle the directory and the entries.
-    std::string seam(directory.substr(directory.size() - std::min<std::size_t>(directory.size(), 3)));
-    seam += entries.substr(0, 3);
-    if (HoldsEndSignature(directory) || HoldsEndSignature(entries) || HoldsEndSignature(seam))
-        return kLibzipSearchBytes;
-    return kLocatorGap;
 }
 
 std::int64_t ZipPackage::sourceCommand(void* data, std::uint64_t length, int command) {

@@ -78,7 +78,6 @@ private:
     friend class ZipPartReader;
     explicit ZipPackage(int fd);
     Status start();
-    std::uint64_t gapBeforeEnd() const;
     std::optional<std::size_t> locate(const std::string& name) const;
     Result<std::string_view> fileBytes(std::uint64_t offset, std::size_t n);
     Failure readFailure(const std::string& name, int zipCode);
@@ -89,8 +88,8 @@ private:
     std::unordered_map<std::string, std::size_t> m_folded; // ASCII lower case: the first entry of each
     std::vector<bool> m_checked;                          // local header checked, per entry
 
-    // What libzip is shown: a directory made from the checked one, the entries' bytes, then an end record with
-    // no other in libzip's sight.
+    // What libzip is shown: a directory made from the checked one, the entries' bytes, then an end record far
+    // enough behind them that no other record can be taken for it.
     std::string m_directory;
     std::uint64_t m_virtualSize = 0;
     std::uint64_t m_position = 0;
