@@ -75,21 +75,21 @@ time_runs() {
 
 printf '%-30s %6s | %8s %8s %6s %-4s | %8s %8s %6s\n' workload goal "cp shm" "cli shm" ratio "" "cp disk" "cli disk" ratio
 run() {
-    label=$1 goal=$2 files=$3 tree=${4:-}
+    label=$1 goal=$2 files=$3 tree=${4:-} words=${5:-4}
     if [ -n "$tree" ]; then
         cp_cmd="find '$tree' -type f -iname '*.ppt*' -readable -exec cp -t \"\$OUT\" {} +"
-        cli_cmd="'$cli' --out \"\$OUT\" --words 4 '$tree'"
+        cli_cmd="'$cli' --out \"\$OUT\" --words $words '$tree'"
     else
         cp_cmd="cp $files \"\$OUT\"/"
-        cli_cmd="'$cli' --out \"\$OUT\" --words 4 $files"
+        cli_cmd="'$cli' --out \"\$OUT\" --words $words $files"
     fi
     set -- $(time_runs "$shm" x)
     summary=$(tail -n 1 "$work/err.cli")
     set -- "$@" $(time_runs "$work" x)
     awk -v l="$label" -v g="$goal" -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v s="$summary" 'BEGIN {
         r = b / a; rd = d / c
-        printf "%-30s %5.2fx | %7.3fs %7.3fs %5.2fx %-4s | %7.3fs %7.3fs %5.2fx   (%s)\n",
-            l, g, a, b, r, (r <= g ? "ok" : "MISS"), c, d, rd, s }'
+        printf "%-30s %6s | %7.3fs %7.3fs %5.2fx %-4s | %7.3fs %7.3fs %5.2fx   (%s)\n",
+            l, (g > 0 ? sprintf("%5.2fx", g) : "-"), a, b, r, (g <= 0 ? "" : r <= g ? "ok" : "MISS"), c, d, rd, s }'
 }
 
 run "2000 small .pptx" 1.45 "$work/small/*.pptx"
@@ -103,6 +103,9 @@ else
     echo "real files: $corpus not present, skipped"
 fi
 run "tree 50000 files, 1500 decks" 1.7 "" "$work/tree"
+# Every small deck under one name (their first word), so each copy meets all its namesakes: no goal, a watch
+# that this stays linear.
+run "2000 small .pptx, one name" 0 "$work/small/*.pptx" "" 1
 if [ "$big_mib" -gt 0 ]; then
     mkdir -p "$work/big" "$work/out-big"
     "$make" pptx "$work/big" 1 3 $((big_mib * 1024 * 1024))

@@ -142,9 +142,11 @@ FileOutcome RenameRun::renameOne(const std::string& path, int x, int y, Phase ph
     std::thread worker([&] {
         if (phase == Phase::Preview) {
             // Nothing is written: the name is planned against the disk and the names given out so far.
+            env.placements = &m_previewPlacements;
             PreparedRename job = PrepareRename(path, out, x, y, env, false);
             outcome = FinishRename(job, env, &m_planned);
         } else {
+            env.placements = &m_placements;
             outcome = RenameFile(path, out, x, y, env);
         }
         QMetaObject::invokeMethod(
@@ -295,6 +297,8 @@ void RenameRun::pressed() {
             throw StepFailure("Overflow");
         m_report.clear();
         m_planned.clear();
+        m_previewPlacements = {};
+        m_placements = {};
         emit started();
         emit reportChanged();
         bool preview = m_env.previewNames && m_env.previewNames();

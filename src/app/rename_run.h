@@ -105,6 +105,8 @@ private:
     bool m_working = false;
     bool m_stopRequested = false;
     PlannedNames m_planned; // destinations a preview has given out
+    // What the run has learnt of the names in the output folder: one for the preview's plan, one for the copies.
+    PlacementMemo m_previewPlacements, m_placements;
     std::vector<FileOutcome> m_report;
 };
 

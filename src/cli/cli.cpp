@@ -255,6 +255,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     env.keepLetters = o.keepLetters;
 
     PlannedNames planned;
+    PlacementMemo placements; // many files of one name are then compared once each, not with every namesake
+    env.placements = &placements;
     int done = 0, noText = 0, failed = 0;
     bool interrupted = false;
 

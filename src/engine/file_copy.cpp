@@ -15,6 +15,7 @@
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -187,7 +188,89 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
     return same;
 }
 
+// A checksum of every byte of the open file.
+Result<std::uint32_t> ChecksumOf(int fd) {
+    constexpr std::size_t kBlock = 1 << 16;
+    thread_local std::unique_ptr<char[]> block;
+    if (!block) {
+        block.reset(new (std::nothrow) char[kBlock]);
+        if (!block)
+            return fail("Cannot read the file: " + ErrnoText(ENOMEM));
+    }
+    uLong sum = ::crc32(0L, Z_NULL, 0);
+    for (std::uint64_t off = 0;;) {
+        auto n = ReadAt(fd, off, block.get(), kBlock);
+        if (!n)
+            return n.failure();
+        if (n.value() == 0)
+            return static_cast<std::uint32_t>(sum);
+        sum = ::crc32_z(sum, reinterpret_cast<const Bytef*>(block.get()), n.value());
+        off += n.value();
+    }
+}
+
+// The checksum of the regular file at path if it still has the given size; nullopt otherwise.
+std::optional<std::uint32_t> ChecksumOfFile(const std::string& path, std::uint64_t size) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    std::optional<std::uint32_t> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == size)
+        if (auto sum = ChecksumOf(fd))
+            out = sum.value();
+    ::close(fd);
+    return out;
+}
+
 } // namespace
+
+Result<bool> PlacementMemo::knownDifferent(const std::string& candidate, Bytes& ours) {
+    auto it = m_known.find(candidate);
+    if (it == m_known.end())
+        return false;
+    Known& known = it->second;
+    // Whatever cannot be learnt now is left to the byte comparison, which says what is wrong.
+    auto forget = [&] {
+        m_known.erase(it);
+        return false;
+    };
+    if (!known.size) {
+        struct stat st {};
+        if (::stat(known.readFrom.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return forget();
+        known.size = static_cast<std::uint64_t>(st.st_size);
+    }
+    if (*known.size != ours.size)
+        return true;
+    if (!ours.checksum) {
+        std::optional<std::uint32_t> sum;
+        if (ours.fd >= 0) {
+            auto got = ChecksumOf(ours.fd);
+            if (!got)
+                return got.failure();
+            sum = got.value();
+        } else {
+            sum = ChecksumOfFile(ours.path, ours.size);
+            if (!sum)
+                return forget();
+        }
+        ++m_filesRead;
+        ours.checksum = sum;
+    }
+    if (!known.checksum) {
+        known.checksum = ChecksumOfFile(known.readFrom, *known.size);
+        if (!known.checksum)
+            return forget();
+        ++m_filesRead;
+    }
+    return *known.checksum != *ours.checksum;
+}
+
+void PlacementMemo::learn(const std::string& candidate, std::string readFrom, std::optional<std::uint64_t> size,
+                          std::optional<std::uint32_t> checksum) {
+    m_known.insert_or_assign(candidate, Known{std::move(readFrom), size, checksum});
+}
 
 void RequestCancel() {
     g_cancel.store(true);
@@ -470,55 +553,105 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 } // namespace
 
-Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination) {
+Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo) {
     if (!copy.m_present || !copy.m_filled || !copy.m_source)
         return fail("There is no complete copy to place (the copy of the file failed)");
     if (!copy.m_source->unchanged())
         return fail("The file was changed or removed while it was being renamed, so its copy was not placed");
+    // The copy holds the source's bytes as opened, which the check above found unchanged.
+    PlacementMemo::Bytes ours;
+    ours.size = static_cast<std::uint64_t>(copy.m_source->status().st_size);
+    ours.fd = copy.m_fd;
     for (int k = 1; k <= kMaxCandidates; ++k) {
         std::string candidate = CandidateName(destination, k);
+        if (memo) {
+            auto differs = memo->knownDifferent(candidate, ours);
+            if (!differs)
+                return differs.failure();
+            if (differs.value())
+                continue;
+        }
         int err = RenameNoReplace(copy.m_path, candidate);
         if (err == 0) {
             copy.m_present = false;
             copy.remove();
+            if (memo)
+                memo->learn(candidate, candidate, ours.size, ours.checksum);
             return Placement{candidate, false};
         }
         if (err != EEXIST)
             return fail("Cannot write " + candidate + ": " + ErrnoText(err));
+        if (memo)
+            memo->countComparison();
         auto same = SameBytesAs(copy.m_fd, copy.m_path, candidate);
         if (!same)
             return same.failure();
         if (same.value()) {
             copy.remove();
+            if (memo)
+                memo->learn(candidate, candidate, ours.size, ours.checksum);
             return Placement{candidate, true};
         }
+        if (memo)
+            memo->learn(candidate, candidate, std::nullopt, std::nullopt);
     }
     return fail("Cannot write " + destination + ": too many files of that name");
 }
 
 Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string& destination,
-                                const PlannedNames& planned) {
+                                const PlannedNames& planned, PlacementMemo* memo) {
+    PlacementMemo::Bytes ours;
+    ours.path = sourcePath;
+    struct stat sourceStat {};
+    if (memo && ::stat(sourcePath.c_str(), &sourceStat) == 0 && S_ISREG(sourceStat.st_mode))
+        ours.size = static_cast<std::uint64_t>(sourceStat.st_size);
+    else
+        memo = nullptr; // nothing to go by
+    auto learn = [&](const std::string& candidate, const std::string& readFrom, bool ourBytes) {
+        if (memo)
+            memo->learn(candidate, readFrom, ourBytes ? std::optional(ours.size) : std::nullopt,
+                        ourBytes ? ours.checksum : std::nullopt);
+    };
     for (int k = 1; k <= kMaxCandidates; ++k) {
         std::string candidate = CandidateName(destination, k);
+        if (memo) {
+            auto differs = memo->knownDifferent(candidate, ours);
+            if (!differs)
+                return differs.failure();
+            if (differs.value())
+                continue;
+        }
         if (auto taken = planned.find(candidate); taken != planned.end()) {
+            if (memo)
+                memo->countComparison();
             auto same = SameBytes(sourcePath, taken->second);
             if (!same)
                 return same.failure();
-            if (same.value())
+            if (same.value()) {
+                learn(candidate, sourcePath, true);
                 return Placement{candidate, true};
+            }
+            learn(candidate, taken->second, false);
             continue;
         }
         struct stat st {};
         if (::lstat(candidate.c_str(), &st) != 0) {
-            if (errno == ENOENT)
+            if (errno == ENOENT) {
+                learn(candidate, sourcePath, true);
                 return Placement{candidate, false};
+            }
             return fail("Cannot write " + candidate + ": " + ErrnoText(errno));
         }
+        if (memo)
+            memo->countComparison();
         auto same = SameBytes(sourcePath, candidate);
         if (!same)
             return same.failure();
-        if (same.value())
+        if (same.value()) {
+            learn(candidate, sourcePath, true);
             return Placement{candidate, true};
+        }
+        learn(candidate, candidate, false);
     }
     return fail("Cannot write " + destination + ": too many files of that name");
 }

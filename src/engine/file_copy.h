@@ -8,9 +8,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace deckwright {
 
@@ -42,6 +44,8 @@ private:
     struct stat m_stat {};
 };
 
+class PlacementMemo;
+
 struct Placement {
     std::string path;          // where the bytes now are
     bool alreadyThere = false; // an identical file was found there; nothing was written
@@ -72,7 +76,8 @@ public:
 
 private:
     WorkingCopy(std::string path, int fd, dev_t dev) : m_path(std::move(path)), m_fd(fd), m_dev(dev) {}
-    friend Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination);
+    friend Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination,
+                                              PlacementMemo* memo);
 
     std::string m_path;
     int m_fd = -1;
@@ -88,6 +93,44 @@ private:
 // how many were removed; failures are ignored (a copy that stays is only a hidden file).
 int RemoveStaleWorkingCopies(const std::string& folder);
 
+// What a run has learnt of the names it met in its output folder: the size of the file each one holds and,
+// once a comparison needs it, a checksum of its bytes. With it a run over many files of one name reads each
+// file once instead of once per earlier namesake, and passes over the names it knows without asking the file
+// system. It only ever serves to pass over a name whose file certainly differs (the sizes or the checksums
+// differ); a name whose file may hold the same bytes is compared byte by byte as without it. Changes made
+// behind the run's back go unseen: a name freed meanwhile is passed over, so the copy gets a later number.
+// One run, one thread at a time.
+class PlacementMemo {
+public:
+    // The bytes being placed: their size, and where to read them should a checksum be needed.
+    struct Bytes {
+        std::uint64_t size = 0;
+        int fd = -1;          // read from this descriptor when >= 0,
+        std::string path;     // else from this file
+        std::optional<std::uint32_t> checksum;
+    };
+    // Whether the file at candidate is known to this run and certainly not these bytes. A failure when the
+    // bytes being placed cannot be read.
+    Result<bool> knownDifferent(const std::string& candidate, Bytes& ours);
+    // candidate holds the bytes of the file at readFrom (which may be candidate itself); size and checksum
+    // when known.
+    void learn(const std::string& candidate, std::string readFrom, std::optional<std::uint64_t> size,
+               std::optional<std::uint32_t> checksum);
+    // Files read in full so far, to checksum them or to compare them byte by byte with the bytes being placed:
+    // what shows that the work stays linear in the number of files.
+    std::uint64_t filesRead() const { return m_filesRead; }
+    void countComparison() { ++m_filesRead; }
+
+private:
+    struct Known {
+        std::string readFrom;
+        std::optional<std::uint64_t> size;
+        std::optional<std::uint32_t> checksum;
+    };
+    std::unordered_map<std::string, Known> m_known;
+    std::uint64_t m_filesRead = 0;
+};
+
 // Candidate names for a destination: "NAME.EXT", then "NAME (2).EXT", "NAME (3).EXT", ...; NAME is
 // shortened (FitNameStem) where the whole name would be longer than kMaxNameBytes.
 std::string CandidateName(const std::string& destination, int k);
@@ -95,7 +138,8 @@ std::string CandidateName(const std::string& destination, int k);
 // Moves the filled working copy to the first free candidate without ever replacing a file; stops at a
 // candidate that already holds the same bytes. Fails without placing anything when the source changed since
 // it was copied, as the text read from it may then not describe the copy.
-Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination);
+// memo, when given, is the run's: it is consulted and taught.
+Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo = nullptr);
 
 // The destinations a dry run has given out so far, each with the source whose copy would land there.
 using PlannedNames = std::map<std::string, std::string>;
@@ -104,7 +148,7 @@ using PlannedNames = std::map<std::string, std::string>;
 // are passed over unless the one there holds (or would hold) the source's bytes, just as a real run
 // finds its own earlier copy of a twin already there.
 Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string& destination,
-                                const PlannedNames& planned);
+                                const PlannedNames& planned, PlacementMemo* memo = nullptr);
 
 // Whether both files hold the same bytes: true or false when they could be compared (a missing, unreadable
 // or non-regular file is not the same), a failure when they could not (out of descriptors or memory, a

@@ -214,8 +214,8 @@ FileOutcome FinishRename(PreparedRename& job, const RenameEnvironment& env, Plan
     bool placed = guard.step(316, [&] {
         if (!planned && !job.workingCopy)
             throw StepFailure("There is no complete copy to place (the copy of the file failed)");
-        Placement where = planned ? Take(PlanPlacement(job.path, destination, *planned))
-                                  : Take(PlaceWorkingCopy(*job.workingCopy, destination));
+        Placement where = planned ? Take(PlanPlacement(job.path, destination, *planned, env.placements))
+                                  : Take(PlaceWorkingCopy(*job.workingCopy, destination, env.placements));
         if (planned)
             planned->emplace(where.path, job.path);
         outcome.destination = where.path;

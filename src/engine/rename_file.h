@@ -22,6 +22,8 @@ struct RenameEnvironment {
     std::function<std::string()> modeText;
     // Keep letters of every script in names instead of filtering them to Windows-1252.
     bool keepLetters = false;
+    // What the run has learnt of the names in its output folder (none: every name is asked of the disk).
+    PlacementMemo* placements = nullptr;
 };
 
 // The first half of a rename: the text read and selected (steps 100 to 278), then, only when it gave a name,

@@ -103,6 +103,52 @@ TEST(PlanPlacement, SkipsTakenNamesWithoutWriting) {
     EXPECT_EQ(ListFolder(dir.path()).size(), 5u);
 }
 
+TEST(PlacementMemo, ManyFilesOfOneNameAreReadOnceEachAndPlacedAsWithoutIt) {
+    // Forty different files of one size and one name, then the same forty again into the same folder (as a
+    // second run), then planned by a dry run: every file lands where it would without the memo, and the work
+    // grows with the number of files, not with its square (780 comparisons without the memo).
+    TempDir dir;
+    const int n = 40;
+    std::string out = dir.path() + "/out";
+    ::mkdir(out.c_str(), 0755);
+    std::vector<std::string> sources;
+    for (int i = 0; i < n; ++i) {
+        sources.push_back(dir.file("src" + std::to_string(i) + ".bin"));
+        std::string bytes(5000, 'x');
+        bytes.replace(0, std::to_string(i).size(), std::to_string(i));
+        WriteFile(sources.back(), bytes);
+    }
+    // A twin of file 7 placed before the run: file 7 is already there, under the name the twin holds.
+    WriteFile(out + "/Deck (3).pptx", ReadFile(sources[7]));
+    auto expected = [&](int i) {
+        int k = i < 2 ? i + 1 : i == 7 ? 3 : i < 7 ? i + 2 : i + 1;
+        return out + (k == 1 ? "/Deck.pptx" : "/Deck (" + std::to_string(k) + ").pptx");
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        PlacementMemo memo;
+        for (int i = 0; i < n; ++i) {
+            auto source = SourceFile::open(sources[i]);
+            auto copy = WorkingCopy::create(out);
+            ASSERT_TRUE(source && copy && copy.value()->fill(*source.value()));
+            auto placed = PlaceWorkingCopy(*copy.value(), out + "/Deck.pptx", &memo);
+            ASSERT_TRUE(placed) << placed.error();
+            EXPECT_EQ(placed->path, expected(i)) << "pass " << pass << ", file " << i;
+            EXPECT_EQ(placed->alreadyThere, pass == 1 || i == 7) << "pass " << pass << ", file " << i;
+        }
+        EXPECT_LE(memo.filesRead(), 3u * n) << "pass " << pass;
+    }
+    PlacementMemo memo;
+    PlannedNames planned;
+    for (int i = 0; i < n; ++i) {
+        auto plan = PlanPlacement(sources[i], out + "/Deck.pptx", planned, &memo);
+        ASSERT_TRUE(plan) << plan.error();
+        EXPECT_EQ(plan->path, expected(i));
+        EXPECT_TRUE(plan->alreadyThere);
+        planned.emplace(plan->path, sources[i]);
+    }
+    EXPECT_LE(memo.filesRead(), 3u * n);
+}
+
 TEST(WorkingCopy, CleanupRemovesOnlyCopiesNobodyHolds) {
     TempDir dir;
     auto live = WorkingCopy::create(dir.path()); // holds its lock, as a running run's copy does
