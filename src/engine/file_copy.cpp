@@ -134,6 +134,17 @@ bool MeansNotThere(int err) {
            err == ENAMETOOLONG;
 }
 
+constexpr std::size_t kBlock = 1 << 16;
+
+// Two read buffers per thread (null when out of memory), never zeroed: a run over many files of one name
+// compares and checksums often.
+char* ThreadBlock(int which) {
+    thread_local std::unique_ptr<char[]> blocks[2];
+    if (!blocks[which])
+        blocks[which].reset(new (std::nothrow) char[kBlock]);
+    return blocks[which].get();
+}
+
 // Compares the open file a with the file at path b; see SameBytes.
 Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
     auto couldNot = [&](const std::string& why) -> Failure {
@@ -155,27 +166,21 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
     }
     Result<bool> same = false;
     if (S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) && sa.st_size == sb.st_size) {
-        // Buffers kept per thread and never zeroed: a run with many files of one name compares often.
-        constexpr std::size_t kBlock = 1 << 16;
-        thread_local std::unique_ptr<char[]> ba, bb;
-        try {
-            if (!ba)
-                ba.reset(new char[kBlock]);
-            if (!bb)
-                bb.reset(new char[kBlock]);
-        } catch (const std::bad_alloc&) {
+        char* ba = ThreadBlock(0);
+        char* bb = ThreadBlock(1);
+        if (!ba || !bb) {
             ::close(fb);
             return couldNot(ErrnoText(ENOMEM));
         }
         same = true;
         for (std::uint64_t off = 0;;) {
-            auto na = ReadAt(fa, off, ba.get(), kBlock);
-            auto nb = ReadAt(fb, off, bb.get(), kBlock);
+            auto na = ReadAt(fa, off, ba, kBlock);
+            auto nb = ReadAt(fb, off, bb, kBlock);
             if (!na || !nb) {
                 same = couldNot(!na ? na.error() : nb.error());
                 break;
             }
-            if (na.value() != nb.value() || std::memcmp(ba.get(), bb.get(), na.value()) != 0) {
+            if (na.value() != nb.value() || std::memcmp(ba, bb, na.value()) != 0) {
                 same = false;
                 break;
             }
@@ -190,21 +195,17 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
 
 // A checksum of every byte of the open file.
 Result<std::uint32_t> ChecksumOf(int fd) {
-    constexpr std::size_t kBlock = 1 << 16;
-    thread_local std::unique_ptr<char[]> block;
-    if (!block) {
-        block.reset(new (std::nothrow) char[kBlock]);
-        if (!block)
-            return fail("Cannot read the file: " + ErrnoText(ENOMEM));
-    }
+    char* block = ThreadBlock(0);
+    if (!block)
+        return fail("Cannot read the file: " + ErrnoText(ENOMEM));
     uLong sum = ::crc32(0L, Z_NULL, 0);
     for (std::uint64_t off = 0;;) {
-        auto n = ReadAt(fd, off, block.get(), kBlock);
+        auto n = ReadAt(fd, off, block, kBlock);
         if (!n)
             return n.failure();
         if (n.value() == 0)
             return static_cast<std::uint32_t>(sum);
-        sum = ::crc32_z(sum, reinterpret_cast<const Bytef*>(block.get()), n.value());
+        sum = ::crc32_z(sum, reinterpret_cast<const Bytef*>(block), n.value());
         off += n.value();
     }
 }
@@ -302,6 +303,17 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
         way = CopyWay::CopyRange;
     }
     std::uint64_t done = 0;
+    // Counts a chunk the kernel copied: the copy is then complete, failed, or goes on (nullopt).
+    auto counted = [&](std::uint64_t n) -> std::optional<Status> {
+        if (n == 0)
+            return Status{};
+        done += n;
+        if (maxBytes && done > maxBytes)
+            return Status(fail("Cannot write the copy: " + ErrnoText(ENOSPC)));
+        if (knownSize && done >= knownSize && !maxBytes)
+            return Status{};
+        return std::nullopt;
+    };
     // Both in-kernel ways copy in chunks, so a cancel or a size limit takes effect between them.
     auto chunk = [&] { return maxBytes ? static_cast<std::size_t>(maxBytes - done) + 1 : std::size_t(64u << 20); };
     while (way == CopyWay::CopyRange) {
@@ -320,13 +332,8 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
             return ReadWriteCopy(src, dst, done, maxBytes);
         if (n < 0)
             return fail("Cannot write the copy: " + ErrnoText(errno));
-        if (n == 0)
-            return {};
-        done += static_cast<std::uint64_t>(n);
-        if (maxBytes && done > maxBytes)
-            return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
-        if (knownSize && done >= knownSize && !maxBytes)
-            return {};
+        if (auto end = counted(static_cast<std::uint64_t>(n)))
+            return *end;
     }
     // Between file systems copy_file_range refuses; sendfile still copies inside the kernel, page cache to page
     // cache, with no round trip through a buffer. It writes at dst's own offset, which starts at 0.
@@ -345,13 +352,8 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
             break;
         if (n < 0)
             return fail("Cannot write the copy: " + ErrnoText(errno));
-        if (n == 0)
-            return {};
-        done += static_cast<std::uint64_t>(n);
-        if (maxBytes && done > maxBytes)
-            return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
-        if (knownSize && done >= knownSize && !maxBytes)
-            return {};
+        if (auto end = counted(static_cast<std::uint64_t>(n)))
+            return *end;
     }
     return ReadWriteCopy(src, dst, done, maxBytes);
 }
