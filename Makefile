@@ -10,7 +10,7 @@ deps:
 
 # The test build: Debug under AddressSanitizer and UndefinedBehaviorSanitizer, with every test suite.
 $(BUILD_DIR)/build.ninja: CMakeLists.txt
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_SANITIZE=ON -DDECKWRIGHT_WERROR=ON $(CMAKE_FLAGS)
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)

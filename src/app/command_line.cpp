@@ -1,7 +1,7 @@
 // The window program's command line on QCommandLineParser.
 #include "app/command_line.h"
 
-#include "engine/version.h"
+#include "base/version.h"
 
 #include <QCommandLineParser>
 #include <QFile>

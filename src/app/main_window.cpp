@@ -2,10 +2,12 @@
 #include "app/main_window.h"
 
 #include "app/environment_probes.h"
+#include "app/handler_locations.h"
+#include "app/settings_keys.h"
 #include "app/queue_view.h"
 #include "app/rename_run.h"
 #include "engine/file_copy.h"
-#include "engine/paths.h"
+#include "base/paths.h"
 #include "engine/text_rules.h"
 #include "queue/folder_walk.h"
 #include "samples/sample_list.h"
@@ -60,7 +62,6 @@ const char* kListTooltip =
 const char* kNotInstalled = "PowerPoint is not installed on this computer. You need to have it installed to use this "
                             "software without error.";
 const char* kSelectFolder = "Please select folder:";
-const char* kPreviewNamesKey = "PreviewNames";
 
 // Shows every report of the window as the modal "Application Error" box.
 class ReportBox : public ReportSink {
@@ -245,12 +246,12 @@ void MainWindow::wireControls() {
         }
     };
     connect(m_combo1, &QComboBox::activated, this,
-            [this, save](int) { save(settings::kCombo1, m_combo1->currentText()); });
-    connect(m_text1, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText1, t); });
-    connect(m_text2, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kText2, t); });
-    connect(m_previewNames, &QCheckBox::toggled, this, [save](bool on) { save(kPreviewNamesKey, on ? "1" : "0"); });
+            [this, save](int) { save(settings::kRenameModeKey, m_combo1->currentText()); });
+    connect(m_text1, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kOutputFolderKey, t); });
+    connect(m_text2, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kPauseKey, t); });
+    connect(m_previewNames, &QCheckBox::toggled, this, [save](bool on) { save(settings::kPreviewNamesKey, on ? "1" : "0"); });
     connect(m_keepLetters, &QCheckBox::toggled, this,
-            [save](bool on) { save(settings::kKeepLetters, on ? "1" : "0"); });
+            [save](bool on) { save(settings::kKeepLettersKey, on ? "1" : "0"); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
     connect(m_copyReport, &QAction::triggered, this, [this] { copyReport(); });
 
@@ -328,7 +329,7 @@ bool MainWindow::formLoad() {
     }
     guard.step(144, [&] {
         m_combo1->setCurrentIndex(
-            m_combo1->findText(Q(store.GetSetting(settings::kCombo1, kRenameModeTexts[0])), Qt::MatchExactly));
+            m_combo1->findText(Q(store.GetSetting(settings::kRenameModeKey, kRenameModeTexts[0])), Qt::MatchExactly));
     });
     bool installed = true;
     guard.step(146, [&] {
@@ -341,13 +342,13 @@ bool MainWindow::formLoad() {
     }
     guard.step(148, [&] {
         std::string desktop = m_env.desktopFolder ? m_env.desktopFolder() : GetDesktopFolder();
-        m_text1->setText(Q(store.GetSetting(settings::kText1, desktop)));
+        m_text1->setText(Q(store.GetSetting(settings::kOutputFolderKey, desktop)));
     });
-    guard.step(150, [&] { m_text2->setText(Q(store.GetSetting(settings::kText2, "2"))); });
+    guard.step(150, [&] { m_text2->setText(Q(store.GetSetting(settings::kPauseKey, "2"))); });
     // The option check boxes, stored as "1" or "0".
     guard.step(152, [&] {
-        m_previewNames->setChecked(store.GetSetting(kPreviewNamesKey, "0") == "1");
-        m_keepLetters->setChecked(store.GetSetting(settings::kKeepLetters, "0") == "1");
+        m_previewNames->setChecked(store.GetSetting(settings::kPreviewNamesKey, "0") == "1");
+        m_keepLetters->setChecked(store.GetSetting(settings::kKeepLettersKey, "0") == "1");
     });
     return true;
 }
@@ -471,7 +472,7 @@ void MainWindow::queueStartupPaths(const std::vector<std::string>& paths) {
 }
 
 void MainWindow::pushButton1Click() {
-    StepGuard guard(location::kPushButton1, *m_reportBox);
+    StepGuard guard(location::kAddFilesClick, *m_reportBox);
     std::vector<std::string> chosen;
     // The dialog is made fresh for every showing (104 to 110), with its title and filters.
     guard.step(112, [&] {
@@ -523,12 +524,12 @@ const std::vector<FileOutcome>& MainWindow::runReport() const {
 }
 
 void MainWindow::pushButton3Click() {
-    StepGuard guard(location::kPushButton3, *m_reportBox);
+    StepGuard guard(location::kClearListClick, *m_reportBox);
     guard.step(100, [&] { m_controller.ClearUnlessBusy(isBusy()); });
 }
 
 void MainWindow::pushButton4Click() {
-    StepGuard guard(location::kPushButton4, *m_reportBox);
+    StepGuard guard(location::kLoadSamplesClick, *m_reportBox);
     guard.step(100, [&] {
         LoadSampleFiles(queue(), *m_env.settings, [this] { pumpEvents(); });
         auto answer = m_env.dialogs->question(m_appTitle,
@@ -540,7 +541,7 @@ void MainWindow::pushButton4Click() {
 }
 
 void MainWindow::pushButton5Click() {
-    StepGuard guard(location::kPushButton5, *m_reportBox);
+    StepGuard guard(location::kAddFolderClick, *m_reportBox);
     SettingsStore& store = *m_env.settings;
     std::string extension;
     guard.step(100, [&] {
@@ -548,21 +549,21 @@ void MainWindow::pushButton5Click() {
         extension = m_env.dialogs
                         ->input("Enter file extension to load:\r\r(* for all files, txt for all txt files, "
                                 "doc for all doc files, etc.)",
-                                m_appTitle, store.GetSetting(settings::kExtension, "ppt"))
+                                m_appTitle, store.GetSetting(settings::kFolderExtensionKey, "ppt"))
                         .value_or("");
         if (!extension.empty())
-            store.SaveSetting(settings::kExtension, extension);
+            store.SaveSetting(settings::kFolderExtensionKey, extension);
     });
     if (extension.empty())
         return; // 102
     std::string folder;
     guard.step(104,
-               [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kLastFolder, "")); });
+               [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kAddFolderKey, "")); });
     if (folder.empty())
         return; // 106
     std::string chosen;
     guard.step(333, [&] { chosen = folder; });
-    guard.step(334, [&] { store.SaveSetting(settings::kLastFolder, chosen); });
+    guard.step(334, [&] { store.SaveSetting(settings::kAddFolderKey, chosen); });
     std::optional<BusyState::Hold> busy;
     guard.step(112, [&] { busy.emplace(m_busy); });
     guard.step(114, [&] { QueueFolderTree(chosen, extension, queue(), *m_reportBox, [this] { pumpEvents(); }); });
@@ -570,17 +571,17 @@ void MainWindow::pushButton5Click() {
 }
 
 void MainWindow::pushButton6Click() {
-    StepGuard guard(location::kPushButton6, *m_reportBox);
+    StepGuard guard(location::kBrowseOutputClick, *m_reportBox);
     std::string folder;
     guard.step(100, [&] {
-        std::string last = m_env.settings->GetSetting(settings::kLastFolderDot, "");
+        std::string last = m_env.settings->GetSetting(settings::kOutputPickerKey, "");
         folder = m_env.dialogs->pickFolder(kSelectFolder, last);
     });
     if (folder.empty())
         return; // 102
     bool endsWithSeparator = false;
     guard.step(104, [&] {
-        m_env.settings->SaveSetting(settings::kLastFolderDot, folder);
+        m_env.settings->SaveSetting(settings::kOutputPickerKey, folder);
         endsWithSeparator = folder.back() == '/';
     });
     if (!endsWithSeparator)

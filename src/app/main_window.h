@@ -5,9 +5,10 @@
 #include "app/dialogs.h"
 #include "app/queue_model.h"
 #include "engine/error_report.h"
+#include "engine/file_copy.h"
 #include "engine/file_outcome.h"
-#include "engine/presentation.h"
-#include "engine/settings_store.h"
+#include "engine/presentation_app.h"
+#include "front/settings_store.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -36,7 +37,7 @@ struct WindowEnvironment {
     Dialogs* dialogs = nullptr;
     SettingsStore* settings = nullptr;
     std::string programFolder;
-    PresentationAppFactory appFactory = BuiltInPresentationAppFactory();
+    PresentationAppFactory appFactory = BuiltInPresentationAppFactory(ProcessCancelToken());
     // A number 0 <= r < 1 for the home-page draw.
     std::function<double()> random;
     // The maker's home page; empty means it is never opened.

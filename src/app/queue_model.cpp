@@ -1,7 +1,7 @@
 // Forwards queue changes to Qt's model signals and keeps the "New Name" column.
 #include "app/queue_model.h"
 
-#include "engine/paths.h"
+#include "base/paths.h"
 
 namespace deckwright {
 

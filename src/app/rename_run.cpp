@@ -2,8 +2,10 @@
 // the pause, the stop and the closing account.
 #include "app/rename_run.h"
 
-#include "engine/numeric.h"
-#include "engine/paths.h"
+#include "app/handler_locations.h"
+
+#include "base/numeric.h"
+#include "base/paths.h"
 #include "engine/rename_file.h"
 #include "engine/text_rules.h"
 
@@ -236,7 +238,7 @@ void RenameRun::pressed() {
         return;
     }
     m_reportBox->startRun();
-    StepGuard guard(location::kPushButton2, *m_reportBox);
+    StepGuard guard(location::kStartRenamingClick, *m_reportBox);
     guard.step(102, [&] { m_inProgress = true; });
     struct EndRun {
         RenameRun& run;

@@ -6,7 +6,7 @@
 #include "engine/error_report.h"
 #include "engine/file_copy.h"
 #include "engine/file_outcome.h"
-#include "engine/presentation.h"
+#include "engine/presentation_app.h"
 #include "queue/file_queue.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // SettingsStore on QSettings: INI file "Tarnwick.ini" in the user's configuration folder, group "Deckwright".
 #pragma once
 
-#include "engine/settings_store.h"
+#include "front/settings_store.h"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 #include "cli/cli.h"
 
 #include "cli/ordered_runner.h"
-#include "engine/numeric.h"
-#include "engine/paths.h"
+#include "base/numeric.h"
+#include "base/paths.h"
 #include "engine/rename_file.h"
 #include "engine/text_rules.h"
-#include "engine/version.h"
+#include "base/version.h"
 #include "queue/folder_walk.h"
 
 #include <CLI/CLI.hpp>

@@ -9,16 +9,8 @@
 
 namespace deckwright {
 
-// Location tags of the guarded procedures.
+// The location tag of the one-file rename, which every report of a file's steps carries.
 namespace location {
-inline constexpr const char* kFormLoad = "Vellumsort2021/08/31.Form1.Form_Load";
-inline constexpr const char* kPushButton1 = "Vellumsort2021/08/31.Form1.PushButton1_Click";
-inline constexpr const char* kPushButton2 = "Vellumsort2021/08/31.Form1.PushButton2_Click";
-inline constexpr const char* kPushButton3 = "Vellumsort2021/08/31.Form1.PushButton3_Click";
-inline constexpr const char* kPushButton4 = "Vellumsort2021/08/31.Form1.PushButton4_Click";
-inline constexpr const char* kPushButton5 = "Vellumsort2021/08/31.Form1.PushButton5_Click";
-inline constexpr const char* kPushButton6 = "Vellumsort2021/08/31.Form1.PushButton6_Click";
-inline constexpr const char* kGetSubDirectories = "Quennbrook2021/08/31.AddFolder.GetSubDirectories2016";
 inline constexpr const char* kRenameFile = "Vellumsort2021/08/31.Powerpoint1.RenameFile";
 } // namespace location
 

@@ -1,7 +1,7 @@
 // Working copies, kernel fast paths for copying, and placing without replacing.
 #include "engine/file_copy.h"
 
-#include "engine/positioned_read.h"
+#include "base/positioned_read.h"
 #include "engine/text_rules.h"
 
 #include <cerrno>
@@ -28,7 +28,7 @@ namespace deckwright {
 
 namespace {
 
-std::atomic<bool> g_cancel{false};
+CancelToken g_cancel;
 std::atomic<std::uint64_t> g_failFillsAfter{0};
 
 constexpr int kMaxCandidates = 100000;
@@ -274,13 +274,16 @@ void PlacementMemo::learn(const std::string& candidate, std::string readFrom, st
 }
 
 void RequestCancel() {
-    g_cancel.store(true);
+    g_cancel.cancel();
 }
 bool CancelRequested() {
-    return g_cancel.load(std::memory_order_relaxed);
+    return g_cancel.cancelled();
 }
 void ResetCancel() {
-    g_cancel.store(false);
+    g_cancel.reset();
+}
+const CancelToken& ProcessCancelToken() {
+    return g_cancel;
 }
 
 namespace {

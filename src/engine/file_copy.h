@@ -1,7 +1,8 @@
 // Byte copies that never replace or half-write a file: working copies, fast copying, no-replace placing.
 #pragma once
 
-#include "engine/result.h"
+#include "base/cancel_token.h"
+#include "base/result.h"
 
 #include <atomic>
 #include <cstdint>
@@ -20,6 +21,7 @@ namespace deckwright {
 void RequestCancel();
 bool CancelRequested();
 void ResetCancel();
+const CancelToken& ProcessCancelToken();
 
 // The queued file, opened once: the readers read it and the working copy is filled from this descriptor.
 class SourceFile {

@@ -1,7 +1,7 @@
 // Outcome names and the two written forms of a run's account: CSV rows and JSON lines.
 #include "engine/file_outcome.h"
 
-#include "engine/utf8.h"
+#include "base/utf8.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 // The numbered steps of the one-file rename; each failing step is reported and the next one runs.
 #include "engine/rename_file.h"
 
-#include "engine/paths.h"
+#include "base/paths.h"
 #include "engine/text_rules.h"
 
 #include <optional>
@@ -95,7 +95,7 @@ PreparedRename PrepareRename(const std::string& path, const std::string& outputF
         // Opened once: the readers read this descriptor and the working copy is filled from it.
         job.source = Take(SourceFile::open(path));
         if (!job.source->regular())
-            throw StepFailure(kNotAPresentation);
+            throw StepFailure(NotAPresentation().description);
         pres = Take(app->open(job.source->fd(), path));
     });
 

@@ -4,7 +4,7 @@
 #include "engine/error_report.h"
 #include "engine/file_copy.h"
 #include "engine/file_outcome.h"
-#include "engine/presentation.h"
+#include "engine/presentation_app.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,7 @@ namespace deckwright {
 struct RenameEnvironment {
     ReportSink* sink = nullptr;
     // Creates the presentation application (the built-in readers unless a test injects another).
-    PresentationAppFactory appFactory = BuiltInPresentationAppFactory();
+    PresentationAppFactory appFactory = BuiltInPresentationAppFactory(ProcessCancelToken());
     // The current mode's display text, read when the mode tests are reached.
     std::function<std::string()> modeText;
     // Keep letters of every script in names instead of filtering them to Windows-1252.

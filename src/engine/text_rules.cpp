@@ -2,7 +2,7 @@
 #include "engine/text_rules.h"
 
 #include "engine/error_report.h"
-#include "engine/utf8.h"
+#include "base/utf8.h"
 
 #include <utf8proc.h>
 
@@ -233,26 +233,6 @@ std::string FitNameStem(std::string_view stem, std::size_t budget) {
             state = 0;
     }
     return trimEnd(stem.substr(0, fits));
-}
-
-bool IsStandInText(std::string_view text) {
-    static constexpr std::string_view kStandIns[] = {
-        "<header>",
-        "<footer>",
-        "<date/time>",
-        "<number>",
-        "Click to edit Master title style",
-        "Click to edit Master text styles",
-        "Click to edit Master subtitle style",
-        "Click to edit the title text format",
-        "Click to edit the outline text format",
-        "Click to edit Master notes styles",
-    };
-    std::string trimmed = TrimSpaces(text);
-    for (auto s : kStandIns)
-        if (trimmed == s)
-            return true;
-    return false;
 }
 
 } // namespace deckwright

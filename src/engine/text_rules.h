@@ -76,7 +76,4 @@ inline constexpr std::size_t kMaxNameBytes = 255;
 // comes back unchanged; the result is empty only when no character fits.
 std::string FitNameStem(std::string_view stem, std::size_t budget);
 
-// True for prompt texts of master placeholders and LibreOffice's field stand-ins, which are not content.
-bool IsStandInText(std::string_view text);
-
 } // namespace deckwright

@@ -1,9 +1,9 @@
 // Folder walk on POSIX directories: each folder read once, its names sorted as a Windows volume lists them.
 #include "queue/folder_walk.h"
 
-#include "engine/ascii_case.h"
-#include "engine/paths.h"
-#include "engine/utf8.h"
+#include "base/ascii_case.h"
+#include "base/paths.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -11,6 +11,11 @@
 
 namespace deckwright {
 
+namespace location {
+// The location tag that the folder walk's reports carry.
+inline constexpr const char* kGetSubDirectories = "Quennbrook2021/08/31.AddFolder.GetSubDirectories2016";
+} // namespace location
+
 // Attribute values as the walk and the drop test them: read-only 1, hidden 2 (name begins with "."), folder 16,
 // archive 32 (regular file), reparse point 1024 (symbolic link). System 4 is never set on Linux.
 namespace attr {

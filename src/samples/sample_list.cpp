@@ -2,8 +2,8 @@
 #include "samples/sample_list.h"
 
 #include "engine/error_report.h"
-#include "engine/paths.h"
-#include "engine/utf8.h"
+#include "base/paths.h"
+#include "base/utf8.h"
 
 #include <climits>
 #include <sys/stat.h>

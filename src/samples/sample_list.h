@@ -1,7 +1,7 @@
 // The sample presentations beside the program: the program folder, the scrambled stored list, loading it.
 #pragma once
 
-#include "engine/settings_store.h"
+#include "front/settings_store.h"
 #include "queue/file_queue.h"
 #include "queue/folder_walk.h"
 

@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/settings_qt.h"
-#include "engine/version.h"
+#include "base/version.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
 #include "test_environment.h"

@@ -1,5 +1,6 @@
 // Form1's start-up, options, folder picker, samples button, pointer and skin rules, and its error box.
 #include "app/main_window.h"
+#include "app/handler_locations.h"
 #include "app/settings_qt.h"
 #include "engine/text_rules.h"
 #include "samples/sample_list.h"

@@ -1,6 +1,6 @@
 // Every presentation of the shared corpus reads as expected: text from each one, except the files listed in
 // corpus_expectations.txt, which fail with the description given there or open cleanly without any text.
-#include "engine/presentation.h"
+#include "formats/open_presentation.h"
 
 #include <gtest/gtest.h>
 

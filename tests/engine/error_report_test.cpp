@@ -6,7 +6,7 @@
 using namespace deckwright;
 
 TEST(ErrorReport, MessageTextIsExact) {
-    ErrorReport r{"File not found", location::kPushButton4, 100};
+    ErrorReport r{"File not found", "Vellumsort2021/08/31.Form1.PushButton4_Click", 100};
     EXPECT_EQ(r.messageText(), "File not found\r\nin Vellumsort2021/08/31.Form1.PushButton4_Click at line 100\r\r"
                                "Please email screenshot of this message to " +
                                    std::string(SupportAddress()));

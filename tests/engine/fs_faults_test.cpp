@@ -276,7 +276,7 @@ const std::vector<Fault> kFaults = {
              if (i == 1)
                  s.write("in/b.pptx", "no longer a presentation");
          };
-         sc.expected = {{Kind::Renamed, "Delta.pptx", {}}, {Kind::Failed, "", OpenFailed(kNotAPresentation)}};
+         sc.expected = {{Kind::Renamed, "Delta.pptx", {}}, {Kind::Failed, "", OpenFailed(NotAPresentation().description)}};
          return sc;
      }},
     {"source-replaced-by-a-fifo",
@@ -288,7 +288,7 @@ const std::vector<Fault> kFaults = {
              if (i == 0)
                  s.fifo(path);
          };
-         sc.expected = {{Kind::Failed, "", OpenFailed(kNotAPresentation)}, {Kind::Renamed, "Bravo.pptx", {}}};
+         sc.expected = {{Kind::Failed, "", OpenFailed(NotAPresentation().description)}, {Kind::Renamed, "Bravo.pptx", {}}};
          return sc;
      }},
     {"files-without-text-are-never-copied",
@@ -300,7 +300,7 @@ const std::vector<Fault> kFaults = {
              if (i == 0)
                  fs::remove_all(s.out);
          };
-         sc.expected = {{Kind::NoText, "", {}}, {Kind::Failed, "", OpenFailed(kNotAPresentation)}};
+         sc.expected = {{Kind::NoText, "", {}}, {Kind::Failed, "", OpenFailed(NotAPresentation().description)}};
          return sc;
      }},
     {"source-changed-after-its-copy",

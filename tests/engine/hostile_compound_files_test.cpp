@@ -1,6 +1,6 @@
 // Damaged, hostile and foreign compound files, each mapped to the description it must fail with.
-#include "engine/limits.h"
-#include "engine/presentation.h"
+#include "base/limits.h"
+#include "formats/open_presentation.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 
@@ -238,25 +238,25 @@ const std::vector<Case> kCases = {
     {"other-office-document",
      [] {
          return Hostile{CfbImage({{"WordDocument", std::string(600, 'w')}, {"1Table", "t"}}).bytes(),
-                        kNotAPresentation};
+                        NotAPresentation().description};
      }},
     {"encrypted-ooxml-package",
      [] {
          return Hostile{CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", "p"}}).bytes(),
-                        kPasswordProtected};
+                        PasswordProtected().description};
      }},
     {"encrypted-current-user",
      [] {
          PptFile file = SmallPpt();
          PutU32(file.currentUser, 12, 0xF3D1C4DF);
-         return Hostile{CfbImage(file.streams()).bytes(), kPasswordProtected};
+         return Hostile{CfbImage(file.streams()).bytes(), PasswordProtected().description};
      }},
     {"encrypted-crypt-session",
      [] {
          PptDeck deck;
          deck.slides = {{TextBoxShape(u"secret")}};
          deck.cryptSession = true;
-         return Hostile{CfbImage(BuildPpt(deck).streams()).bytes(), kPasswordProtected};
+         return Hostile{CfbImage(BuildPpt(deck).streams()).bytes(), PasswordProtected().description};
      }},
     {"powerpoint-4",
      [] {

@@ -1,13 +1,15 @@
 // Broken and hostile zip, OOXML, OpenDocument and XML files, each mapped to what reading it must give.
 #include "engine/file_copy.h"
-#include "engine/formats/zip_package.h"
-#include "engine/limits.h"
-#include "engine/presentation.h"
+#include "formats/zip_package.h"
+#include "base/limits.h"
+#include "formats/open_presentation.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 #include "support/raw_zip.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -635,7 +637,7 @@ const std::vector<Row> kRows = {
          auto e = BaseEntries();
          Part(e, "_rels/.rels") = Replaced(Part(e, "_rels/.rels"), "ppt/presentation.xml", "_rels/.rels");
          WriteZip(path, e);
-         return std::string(kNotAPresentation);
+         return std::string(NotAPresentation().description);
      }},
     {"slide-part-missing", "pptx",
      [](const std::string& path) {
@@ -656,7 +658,7 @@ const std::vector<Row> kRows = {
          auto e = BaseEntries();
          e.erase(e.begin() + static_cast<std::ptrdiff_t>(IndexOf(e, kPresentationPart)));
          WriteZip(path, e);
-         return std::string(kNotAPresentation);
+         return std::string(NotAPresentation().description);
      }},
     {"zero-slides", "pptx",
      [](const std::string& path) {
@@ -673,7 +675,7 @@ const std::vector<Row> kRows = {
                                  "CFB\"/></manifest:encryption-data>");
          e[2].data = std::string(300, '\x9C'); // what encrypted content looks like to a parser
          WriteZip(path, e);
-         return std::string(kPasswordProtected);
+         return std::string(PasswordProtected().description);
      }},
     {"odp-content-malformed", "odp",
      [](const std::string& path) {
@@ -745,22 +747,22 @@ const std::vector<Row> kRows = {
     {"encrypted-ooxml-package", "pptx",
      [](const std::string& path) {
          CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", std::string(5000, 'p')}}).save(path);
-         return std::string(kPasswordProtected);
+         return std::string(PasswordProtected().description);
      }},
     {"zero-byte-file", "pptx",
      [](const std::string& path) {
          WriteFile(path, "");
-         return std::string(kNotAPresentation);
+         return std::string(NotAPresentation().description);
      }},
     {"pdf-named-pptx", "pptx",
      [](const std::string& path) {
          WriteFile(path, "%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
-         return std::string(kNotAPresentation);
+         return std::string(NotAPresentation().description);
      }},
     {"word-document-named-pptx", "pptx",
      [](const std::string& path) {
          WriteZip(path, {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<w:document xmlns:w=\"w\"/>"}});
-         return std::string(kNotAPresentation);
+         return std::string(NotAPresentation().description);
      }},
     {"pptx-named-ppt", "ppt",
      [](const std::string& path) {
@@ -820,28 +822,33 @@ TEST(ReaderFaults, CancellingStopsAReadInsideAPartAndBeforeEachFormatsWork) {
     BuildPpt(deck).save(dir.file("deck.ppt"));
 
     // Cancelled half way through inflating one part.
-    auto opened = OpenPresentation(dir.file("big.pptx"));
+    CancelToken cancel;
+    auto opened = OpenPresentation(dir.file("big.pptx"), cancel);
     ASSERT_TRUE(opened.ok()) << opened.error();
     {
+        CancelToken partCancel;
         int fd = ::open(dir.file("big.pptx").c_str(), O_RDONLY | O_CLOEXEC);
-        auto package = ZipPackage::open(fd, dir.file("big.pptx"));
+        auto package = ZipPackage::open(fd, std::filesystem::file_size(dir.file("big.pptx")), partCancel);
         ASSERT_TRUE(package.ok()) << package.error();
         auto part = package.value()->openPart(kSlide);
         ASSERT_TRUE(part.ok()) << part.error();
         char buffer[4096];
         ASSERT_TRUE(part.value()->read(buffer, sizeof buffer).ok());
-        RequestCancel();
+        partCancel.cancel();
         auto next = part.value()->read(buffer, sizeof buffer);
-        ResetCancel();
         ASSERT_FALSE(next.ok());
-        EXPECT_EQ(next.error(), kReadCancelled);
+        EXPECT_EQ(next.kind(), FailureKind::Cancelled);
+        EXPECT_EQ(next.error(), ReadCancelled().description);
     }
-    RequestCancel();
+    cancel.cancel();
     auto slide = opened.value()->shapeCount(1);
-    auto ppt = OpenPresentation(dir.file("deck.ppt"));
-    ResetCancel();
-    EXPECT_EQ(slide.ok() ? "(read)" : slide.error(), kReadCancelled);
-    EXPECT_EQ(ppt.ok() ? "(opened)" : ppt.error(), kReadCancelled);
+    auto ppt = OpenPresentation(dir.file("deck.ppt"), cancel);
+    ASSERT_FALSE(slide.ok());
+    ASSERT_FALSE(ppt.ok());
+    EXPECT_EQ(slide.kind(), FailureKind::Cancelled);
+    EXPECT_EQ(ppt.kind(), FailureKind::Cancelled);
+    // Another run's token is not this one's: the same files read in full.
+    EXPECT_TRUE(OpenPresentation(dir.file("deck.ppt")).ok());
 }
 
 TEST(ReaderFaults, RunningOutOfDescriptorsIsSaidSo) {
@@ -853,7 +860,7 @@ TEST(ReaderFaults, RunningOutOfDescriptorsIsSaidSo) {
         if (!UseUpDescriptors())
             return std::string("cannot lower the limit");
         auto byPath = OpenPresentation(dir.file("deck.pptx"));
-        auto byFd = OpenPresentation(held, "deck.pptx");
+        auto byFd = OpenPresentation(held);
         return (byPath.ok() ? "(opened)" : byPath.error()) + "\n" + (byFd.ok() ? "(opened)" : byFd.error());
     });
     ::close(held);

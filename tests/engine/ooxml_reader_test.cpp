@@ -1,5 +1,5 @@
 // The PresentationML reader on small packages built in the test, one behaviour per case.
-#include "engine/presentation.h"
+#include "formats/open_presentation.h"
 #include "support/fixtures.h"
 #include "support/slide_shapes.h"
 
@@ -254,7 +254,7 @@ TEST_F(OoxmlReader, ReadsFromTheCallersDescriptorWithoutMovingIt) {
     int fd = ::open(dir.file("deck.pptx").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::lseek(fd, 7, SEEK_SET), 7);
-    auto p = OpenPresentation(fd, "shown name.pptx");
+    auto p = OpenPresentation(fd);
     ASSERT_TRUE(p.ok()) << p.error();
     EXPECT_EQ(p.value()->shapeText(1, 1).value(), "From a descriptor");
     EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 7); // a copy made from the same descriptor is not disturbed
@@ -263,5 +263,5 @@ TEST_F(OoxmlReader, ReadsFromTheCallersDescriptorWithoutMovingIt) {
     EXPECT_EQ(p.value()->shapeText(1, 1).value(), "From a descriptor");
     int notOpen = ::open("/dev/null", O_RDONLY);
     ::close(notOpen);
-    EXPECT_EQ(OpenPresentation(notOpen, "gone").error(), "Cannot read the file: Bad file descriptor");
+    EXPECT_EQ(OpenPresentation(notOpen).error(), "Cannot read the file: Bad file descriptor");
 }

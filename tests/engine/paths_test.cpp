@@ -1,5 +1,5 @@
 // Path helpers.
-#include "engine/paths.h"
+#include "base/paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The one-file rename end to end: text per mode, names, collisions, and the reports of failing steps.
-#include "engine/paths.h"
+#include "base/paths.h"
 #include "engine/rename_file.h"
 #include "engine/text_rules.h"
 #include "support/fixtures.h"

@@ -1,6 +1,7 @@
 // Word selection, mode texts and numeric answers (the name rules are tabled with the one-file rename).
-#include "engine/numeric.h"
+#include "base/numeric.h"
 #include "engine/text_rules.h"
+#include "formats/stand_in_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Fuzz target: the compound-file layer alone, opening the usual streams and reading them through.
-#include "engine/formats/ppt/compound_file.h"
+#include "formats/ppt/compound_file.h"
 
 #include <algorithm>
 #include <cstddef>

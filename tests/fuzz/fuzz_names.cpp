@@ -1,7 +1,7 @@
 // Fuzz target: the word selection and name cleaning rules, and path tidying, on arbitrary text.
-#include "engine/paths.h"
+#include "base/paths.h"
 #include "engine/text_rules.h"
-#include "engine/utf8.h"
+#include "base/utf8.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzz target: the input as a flat OpenDocument presentation, straight into the streaming parser, read in one of
 // three orders (picked by the input's size) so that early stops, re-parses and the styles all get exercised.
-#include "engine/formats/odp/odp_presentation.h"
+#include "formats/odp/odp_presentation.h"
 #include "memory_file.h"
 
 #include <cstddef>

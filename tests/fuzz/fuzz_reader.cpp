@@ -1,5 +1,5 @@
 // Fuzz target: opens the input as a presentation (any format, recognised by content) and reads everything.
-#include "engine/presentation.h"
+#include "formats/open_presentation.h"
 #include "memory_file.h"
 
 #include <cstddef>
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int fd = deckwright::fuzz::MemoryFileOf(data, size);
     if (fd < 0)
         return 0;
-    auto pres = deckwright::OpenPresentation(fd, "input");
+    auto pres = deckwright::OpenPresentation(fd);
     if (pres) {
         auto& p = *pres.value();
         auto count = p.slideCount();

@@ -1,8 +1,8 @@
 // Fuzz target: the zip layer alone. Reads the directory (or walks the local headers without one), checks every
 // entry's local header, and inflates every part piece by piece through libzip.
-#include "engine/formats/zip_directory.h"
-#include "engine/formats/zip_package.h"
-#include "engine/positioned_read.h"
+#include "formats/zip_directory.h"
+#include "formats/zip_package.h"
+#include "base/positioned_read.h"
 #include "memory_file.h"
 
 #include <cstddef>

@@ -43,6 +43,11 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/$metain
 grep -q "<release version=\"$version\"" "$usr/$metainfo" || fail "the metainfo has no release $version"
 
 need share/doc/deckwright/copyright
+# The licence, in the form Debian's tools read.
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$usr/share/doc/deckwright/copyright" || fail "the copyright file is not machine-readable"
+grep -qx 'License: Expat' "$usr/share/doc/deckwright/copyright" || fail "the copyright file does not say License: Expat"
+grep -q '<project_license>MIT</project_license>' "$usr/$metainfo" || fail "the metainfo does not name the MIT licence"
 need share/doc/deckwright/changelog.gz
 [ -f "$usr/share/doc/deckwright/changelog.gz" ] && { zcat "$usr/share/doc/deckwright/changelog.gz" | head -n 1 |
     grep -q "^deckwright ($version) " || fail "the changelog's latest entry is not $version"; }

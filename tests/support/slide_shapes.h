@@ -1,7 +1,7 @@
 // Reads a slide's shapes as (has a text frame, text) pairs, for comparing readers' results in tests.
 #pragma once
 
-#include "engine/presentation.h"
+#include "formats/presentation.h"
 
 #include <gtest/gtest.h>
 

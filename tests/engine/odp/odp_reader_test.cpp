@@ -1,5 +1,5 @@
 // The OpenDocument presentation reader on small packages and flat documents built in the test.
-#include "engine/presentation.h"
+#include "formats/open_presentation.h"
 #include "support/fixtures.h"
 #include "support/slide_shapes.h"
 

@@ -1,12 +1,14 @@
 // The binary PowerPoint reader on small documents built in the test: shapes, text sources, saved edits,
 // headers/footers.
-#include "engine/formats/ppt/ppt_presentation.h"
-#include "engine/presentation.h"
+#include "formats/ppt/ppt_presentation.h"
+#include "formats/open_presentation.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 #include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 #include <optional>
 
@@ -138,11 +140,13 @@ TEST_F(PptReader, SavedEditsSharingADirectoryReadItOnce) {
         file.userEditOffset = edit;
     }
     PutU32(file.currentUser, 16, file.userEditOffset);
-    std::uint64_t before = PersistDirectoryReads();
-    auto p = open(file);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(PersistDirectoryReads() - before, 1u);
-    EXPECT_EQ(p->shapeText(1, 1).value(), "Shared");
+    std::string path = dir.file("shared.ppt");
+    file.save(path);
+    PptReadCounts counts;
+    auto p = OpenPptPresentation(::open(path.c_str(), O_RDONLY | O_CLOEXEC), NeverCancelled(), &counts);
+    ASSERT_TRUE(p) << p.error();
+    EXPECT_EQ(counts.persistDirectories, 1u);
+    EXPECT_EQ(p.value()->shapeText(1, 1).value(), "Shared");
 }
 
 TEST_F(PptReader, PersistDirectoryRunPastItsCountField) {

@@ -1,6 +1,6 @@
 // Decks written by LibreOffice as .ppt, .pptx and .odp from one flat-ODP source each: one table of truth for all
 // readers.
-#include "engine/presentation.h"
+#include "formats/open_presentation.h"
 #include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +103,7 @@ TEST_P(SuiteFormats, SameTextInEveryFormat) {
     std::string path = std::string(DECKWRIGHT_SUITE_FIXTURES) + "/" + c.source + "." + Extension(format);
     auto p = OpenPresentation(path);
     // The OpenDocument reader comes separately; until it is built in, .odp is not recognised at all.
-    if (!p && format == Format::Odp && p.error() == kNotAPresentation)
+    if (!p && format == Format::Odp && p.kind() == FailureKind::NotAPresentation)
         GTEST_SKIP() << "no OpenDocument reader in this build";
     ASSERT_TRUE(p.ok()) << path << ": " << p.error();
     Presentation& deck = *p.value();

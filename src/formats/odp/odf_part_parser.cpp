@@ -1,0 +1,197 @@
+// Inflating a part a block at a time and parsing it with pugixml only up to the end of the page a reader needs.
+#include "formats/odp/odf_part_parser.h"
+
+#include <algorithm>
+
+namespace deckwright {
+
+namespace {
+
+constexpr NamespaceSet kOffice = {"urn:oasis:names:tc:opendocument:xmlns:office:1.0"};
+constexpr NamespaceSet kDraw = {"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"};
+
+constexpr std::string_view kPresentationTypes[] = {
+    "application/vnd.oasis.opendocument.presentation",
+    "application/vnd.oasis.opendocument.presentation-template",
+};
+
+// Inflated bytes pulled at a time: about what a small deck's content holds before its first page ends.
+constexpr std::size_t kBlockBytes = 32u << 10;
+// Parses of a part's beginning that may fail to end on a page (end tags in comments or foreign elements) before the
+// whole part is parsed instead.
+constexpr int kMaxPrefixTries = 8;
+
+bool IsNameByte(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_' ||
+           u == '.' || u >= 0x80;
+}
+
+pugi::xml_node LastElementChild(pugi::xml_node n) {
+    pugi::xml_node c = n.last_child();
+    while (c && c.type() != pugi::node_element)
+        c = c.previous_sibling();
+    return c;
+}
+
+pugi::xml_node PresentationOf(pugi::xml_node root) {
+    return Child(Child(root, kOffice, "body"), kOffice, "presentation");
+}
+
+// Whether a tree parsed from a part's beginning ends just after page n of the presentation body closed: the last
+// element of the body is page n, written with the end tag's name, and nothing below it on the way to the end
+// carries that name (the end tag might have closed such an element instead, leaving the page open).
+bool EndsAfterPage(pugi::xml_node root, std::string_view endTagName, int n) {
+    pugi::xml_node presentation = PresentationOf(root);
+    int pages = 0;
+    for (pugi::xml_node c = presentation.first_child(); c; c = c.next_sibling())
+        if (IsElement(c, kDraw, "page"))
+            ++pages;
+    pugi::xml_node last = LastElementChild(presentation);
+    if (pages < n || !last || !IsElement(last, kDraw, "page") || last.name() != endTagName)
+        return false;
+    for (pugi::xml_node d = LastElementChild(last); d; d = LastElementChild(d))
+        if (d.name() == endTagName)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IsOdfPresentationType(std::string_view mediaType) {
+    return std::find(std::begin(kPresentationTypes), std::end(kPresentationTypes), mediaType) !=
+           std::end(kPresentationTypes);
+}
+
+OdfPartParser::OdfPartParser(std::string name, ByteSource source)
+    : m_name(std::move(name)), m_source(std::move(source)) {}
+
+pugi::xml_node OdfPartParser::page(int n) const {
+    if (n < 1 || n > pages())
+        return {};
+    return m_pages[static_cast<std::size_t>(n - 1)];
+}
+
+void OdfPartParser::detach() {
+    m_source = nullptr;
+    m_detached = true;
+    std::string().swap(m_bytes);
+}
+
+Status OdfPartParser::pull() {
+    if (m_detached)
+        return fail(m_name + " is no longer open for reading");
+    // A short block is usually the last: one more read makes sure, so that a small part is parsed once, whole.
+    for (int reads = 0; reads < 2 && !m_ended; ++reads) {
+        std::size_t had = m_bytes.size();
+        m_bytes.resize(had + kBlockBytes);
+        auto got = m_source(m_bytes.data() + had, kBlockBytes);
+        m_bytes.resize(had + (got ? got.value() : 0));
+        if (!got)
+            return got.failure();
+        if (got.value() == 0) {
+            m_ended = true;
+            m_source = nullptr;
+        } else if (got.value() == kBlockBytes) {
+            break;
+        }
+    }
+    return {};
+}
+
+// The end of the next end tag whose local name is "page" ("</page>" or "</prefix:page>"), with the tag's name.
+std::optional<std::size_t> OdfPartParser::nextPageEnd(std::string_view* tag) {
+    std::string_view bytes = m_bytes;
+    for (std::size_t at = bytes.find("page>", m_searchFrom); at != std::string_view::npos;
+         at = bytes.find("page>", at + 1)) {
+        std::size_t start = at;
+        if (start > 0 && bytes[start - 1] == ':') {
+            --start;
+            while (start > 0 && IsNameByte(bytes[start - 1]))
+                --start;
+        }
+        if (start < 2 || bytes.substr(start - 2, 2) != "</" || bytes[start] == ':')
+            continue;
+        *tag = bytes.substr(start, at + 4 - start);
+        m_searchFrom = at + 5;
+        return at + 5;
+    }
+    // A tag cut by the end of the bytes so far is found again once more bytes came.
+    if (bytes.size() > 256)
+        m_searchFrom = std::max(m_searchFrom, bytes.size() - 256);
+    return std::nullopt;
+}
+
+Status OdfPartParser::readPages(int n) {
+    if (m_complete || pages() >= n)
+        return {};
+    if (m_failure)
+        return *m_failure;
+    for (;;) {
+        // With the whole part at hand, one parse of all of it serves every later read too; when it fails, the
+        // pages before the damage may still read.
+        if (m_ended && !m_wholeTried) {
+            m_wholeTried = true;
+            bool cut = false;
+            auto whole = ParseXmlPrefix(m_name, m_bytes, XmlSpace::Keep, &cut);
+            if (!whole)
+                return stick(whole.failure());
+            if (whole.value() && !cut) {
+                std::string().swap(m_bytes);
+                return take(std::move(*whole.value()), true);
+            }
+        }
+        std::string_view tag;
+        auto end = nextPageEnd(&tag);
+        if (!end) {
+            if (m_ended)
+                return readAll();
+            if (Status pulled = pull(); !pulled)
+                return stick(pulled.failure());
+            continue;
+        }
+        // Page n ends at the n-th page end tag at the earliest.
+        if (++m_endTagsSeen < n)
+            continue;
+        if (++m_tries > kMaxPrefixTries)
+            return readAll();
+        auto parsed = ParseXmlPrefix(m_name, std::string_view(m_bytes).substr(0, *end), XmlSpace::Keep);
+        if (!parsed)
+            return stick(parsed.failure());
+        if (parsed.value() && EndsAfterPage(parsed.value()->root(), tag, n))
+            return take(std::move(*parsed.value()), false);
+    }
+}
+
+Status OdfPartParser::readAll() {
+    if (m_complete)
+        return {};
+    if (m_failure)
+        return *m_failure;
+    while (!m_ended)
+        if (Status pulled = pull(); !pulled)
+            return stick(pulled.failure());
+    auto parsed = ParseXmlPart(m_name, std::move(m_bytes), XmlSpace::Keep);
+    m_bytes.clear();
+    if (!parsed)
+        return stick(parsed.failure());
+    return take(std::move(parsed.value()), true);
+}
+
+Failure OdfPartParser::stick(Failure why) {
+    m_failure = why;
+    return why;
+}
+
+Status OdfPartParser::take(XmlPart part, bool complete) {
+    m_part = std::move(part);
+    m_complete = complete;
+    m_presentation = PresentationOf(m_part->root());
+    m_pages.clear();
+    for (pugi::xml_node c = m_presentation.first_child(); c; c = c.next_sibling())
+        if (IsElement(c, kDraw, "page"))
+            m_pages.push_back(c);
+    return {};
+}
+
+} // namespace deckwright

@@ -1,0 +1,23 @@
+// Reader for legacy binary PowerPoint presentations (.ppt .pps .pot) held in an OLE2 compound file.
+#pragma once
+
+#include "base/cancel_token.h"
+#include "formats/presentation.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace deckwright {
+
+// What opening a presentation read, for those who watch the work stay bounded.
+struct PptReadCounts {
+    std::uint64_t persistDirectories = 0; // saved edits that share one directory read it once
+};
+
+// Takes ownership of fd, opened read-only. An OLE2 file without a "PowerPoint Document" stream is
+// "Not a presentation file"; an encrypted presentation, or an encrypted OOXML package, is password-protected.
+// Reads give up once `cancel` is set (it must outlive the presentation); `counts`, when given, is added to.
+Result<std::unique_ptr<Presentation>> OpenPptPresentation(int fd, const CancelToken& cancel = NeverCancelled(),
+                                                          PptReadCounts* counts = nullptr);
+
+} // namespace deckwright

@@ -1,0 +1,113 @@
+// Read-only access to the parts of a zip package (OOXML, OpenDocument) with bounded inflation.
+#pragma once
+
+#include "formats/zip_directory.h"
+#include "base/cancel_token.h"
+#include "base/result.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct zip;
+struct zip_file;
+struct zip_source;
+
+namespace deckwright {
+
+class ZipPackage;
+
+// One part being inflated, piece by piece, for a reader that may stop early. The package's limits hold for what
+// comes out. Several parts may be open at once; the package must outlive them.
+class ZipPartReader {
+public:
+    ~ZipPartReader();
+    ZipPartReader(const ZipPartReader&) = delete;
+    ZipPartReader& operator=(const ZipPartReader&) = delete;
+
+    const std::string& name() const { return m_name; }
+    // The size the directory declares (it may lie; the limits are checked on what comes out).
+    std::uint64_t declaredSize() const { return m_declared; }
+    // Up to n more bytes into out; 0 at the end of the part (once its checksum and size have been checked).
+    Result<std::size_t> read(char* out, std::size_t n);
+
+private:
+    friend class ZipPackage;
+    ZipPartReader(ZipPackage& package, zip_file* file, std::string name, std::uint64_t stored, std::uint64_t declared)
+        : m_package(package), m_file(file), m_name(std::move(name)), m_stored(stored), m_declared(declared) {}
+    Failure failed(Failure why);
+
+    ZipPackage& m_package;
+    zip_file* m_file;
+    std::string m_name;
+    std::uint64_t m_stored;
+    std::uint64_t m_declared;
+    std::uint64_t m_out = 0;
+    bool m_done = false;
+};
+
+class ZipPackage {
+public:
+    // Takes ownership of fd (closed with the package). The directory is read at once, the parts on demand, never
+    // the file as a whole (unless it is small enough to come with the directory's read).
+    // Reads give up with a cancelled failure once `cancel` is set; it must outlive the package.
+    static Result<std::unique_ptr<ZipPackage>> open(int fd, std::uint64_t fileSize,
+                                                    const CancelToken& cancel = NeverCancelled());
+    ~ZipPackage();
+    ZipPackage(const ZipPackage&) = delete;
+    ZipPackage& operator=(const ZipPackage&) = delete;
+
+    // Whether a part exists (exact name first, then ignoring case as part names are case-insensitive).
+    bool has(const std::string& name) const;
+    // Two entry names that differ only in letter case (the first such pair), if the package holds any.
+    std::optional<std::pair<std::string, std::string>> namesDifferingInCase() const;
+    // Whether the package lost its directory and its end: parts after the cut are missing.
+    bool cutShort() const { return m_dir.cutShort; }
+    // The run's cancel token, for the readers that parse the parts.
+    const CancelToken& cancelToken() const { return m_cancel; }
+    // The inflated bytes of one part, bounded by the per-part, per-file and ratio limits.
+    Result<std::string> read(const std::string& name);
+    // The same, piece by piece.
+    Result<std::unique_ptr<ZipPartReader>> openPart(const std::string& name);
+
+    // Read by the libzip source: bytes of the package as libzip is shown it.
+    std::int64_t sourceCommand(void* data, std::uint64_t length, int command);
+
+private:
+    friend class ZipPartReader;
+    ZipPackage(int fd, const CancelToken& cancel);
+    Status start();
+    std::optional<std::size_t> locate(const std::string& name) const;
+    Result<std::string_view> fileBytes(std::uint64_t offset, std::size_t n);
+    Failure readFailure(const std::string& name, int zipCode);
+
+    int m_fd;
+    const CancelToken& m_cancel;
+    ZipDirectory m_dir;
+    std::unordered_map<std::string, std::size_t> m_names;
+    std::unordered_map<std::string, std::size_t> m_folded; // ASCII lower case: the first entry of each
+    std::vector<bool> m_checked;                          // local header checked, per entry
+
+    // What libzip is shown: a directory made from the checked one, the entries' bytes, then an end record far
+    // enough behind them that no other record can be taken for it.
+    std::string m_directory;
+    std::uint64_t m_virtualSize = 0;
+    std::uint64_t m_position = 0;
+    zip_source* m_source = nullptr;
+    zip* m_zip = nullptr;
+
+    // File bytes read ahead for the part being read, up to its end.
+    std::string m_window;
+    std::uint64_t m_windowAt = 0;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_extents; // each entry's offset and limit, in file order
+    std::optional<Failure> m_readFailure; // why the last file read for libzip failed
+    bool m_cancelled = false;
+
+    std::uint64_t m_inflated = 0;
+};
+
+} // namespace deckwright
