@@ -1,14 +1,13 @@
-// Form1: its controls and their places, start-up, pointer rules, and the handlers of buttons and list.
+// The main window: its controls and their places, start-up, pointer rules, and the handlers of buttons and list.
 #include "app/main_window.h"
 
 #include "app/environment_probes.h"
 #include "app/handler_locations.h"
-#include "app/settings_keys.h"
 #include "app/queue_view.h"
 #include "app/rename_run.h"
-#include "engine/file_copy.h"
+#include "app/settings_keys.h"
 #include "base/paths.h"
-#include "engine/text_rules.h"
+#include "front/rename_mode_texts.h"
 #include "queue/folder_walk.h"
 #include "samples/sample_list.h"
 
@@ -115,7 +114,7 @@ WindowEnvironment DefaultWindowEnvironment(Dialogs& dialogs, SettingsStore& sett
 MainWindow::MainWindow(WindowEnvironment env)
     : m_env(std::move(env)), m_reportBox(std::make_unique<ReportBox>(*m_env.dialogs)), m_model(new QueueModel(this)),
       m_controller(m_model->queue()) {
-    setObjectName("Form1");
+    setObjectName("MainWindow");
     if (!m_env.secondsSinceMidnight)
         m_env.secondsSinceMidnight = SecondsSinceMidnight;
     m_busy.setOnChange([this](bool busy) { setPointer(busy ? Pointer::Wait : Pointer::Arrow); });
@@ -139,7 +138,7 @@ void MainWindow::buildControls() {
     installEventFilter(this);
 
     m_list = new QueueView(m_controller, m_env.programFolder, this);
-    m_list->setObjectName("ListView1");
+    m_list->setObjectName("QueueList");
     m_list->setModel(m_model);
     m_list->setGeometry(Wider(TwipRect(120, 120, 7800, 2535)));
     m_list->setToolTip(kListTooltip);
@@ -154,12 +153,12 @@ void MainWindow::buildControls() {
         f->setStyleSheet(kFrameStyle);
         return f;
     };
-    m_frame1 = frame("Frame1", "Options", Wider(TwipRect(120, 3720, 7800, 825)));
-    m_combo1 = new QComboBox(m_frame1);
-    m_combo1->setObjectName("Combo1");
-    m_combo1->setGeometry(TwipRect(135, 315, 7380, 345));
+    m_optionsFrame = frame("OptionsFrame", "Options", Wider(TwipRect(120, 3720, 7800, 825)));
+    m_modeList = new QComboBox(m_optionsFrame);
+    m_modeList->setObjectName("RenameMode");
+    m_modeList->setGeometry(TwipRect(135, 315, 7380, 345));
     auto checkBox = [&](const char* name, const char* caption, int top) {
-        auto* c = new QCheckBox(caption, m_frame1);
+        auto* c = new QCheckBox(caption, m_optionsFrame);
         c->setObjectName(name);
         c->setGeometry(Px(7660), top, kExtraWidth - 8, 18);
         return c;
@@ -168,7 +167,7 @@ void MainWindow::buildControls() {
     m_keepLetters = checkBox("KeepLetters", "Keep accented and non-Latin letters in names", 32);
 
     m_progress = new QProgressBar(this);
-    m_progress->setObjectName("ProgressBar1");
+    m_progress->setObjectName("Progress");
     m_progress->setGeometry(Wider(TwipRect(120, 6975, 7800, 405)));
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(true);
@@ -178,38 +177,37 @@ void MainWindow::buildControls() {
     QFont buttonFont("Arial");
     buttonFont.setPointSizeF(11.25);
     buttonFont.setBold(true);
-    auto button = [&](int index, const char* caption, QWidget* parent, QRect where) {
+    auto button = [&](const char* name, const char* caption, QWidget* parent, QRect where) {
         auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString("PushButton%1").arg(index));
+        b->setObjectName(name);
         b->setGeometry(where);
         b->setFont(buttonFont);
         b->setMouseTracking(true);
         b->installEventFilter(this);
-        m_buttons[index - 1] = b;
         return b;
     };
-    button(1, "Add PowerPoint File(s)", this, TwipRect(120, 2750, 3840, 405));
-    button(5, "Add All File(s) In Folder", this, Wider(TwipRect(4080, 2750, 3840, 405)));
-    button(2, "Start Renaming", this, Wider(TwipRect(120, 6450, 7800, 405)));
-    button(3, "Clear List", this, TwipRect(120, 3260, 3840, 405));
-    button(4, "Load Sample/Example Files", this, Wider(TwipRect(4080, 3260, 3840, 405)));
+    m_addFiles = button("AddFiles", "Add PowerPoint File(s)", this, TwipRect(120, 2750, 3840, 405));
+    m_addFolder = button("AddFolder", "Add All File(s) In Folder", this, Wider(TwipRect(4080, 2750, 3840, 405)));
+    m_startRenaming = button("StartRenaming", "Start Renaming", this, Wider(TwipRect(120, 6450, 7800, 405)));
+    m_clearList = button("ClearList", "Clear List", this, TwipRect(120, 3260, 3840, 405));
+    m_loadSamples = button("LoadSamples", "Load Sample/Example Files", this, Wider(TwipRect(4080, 3260, 3840, 405)));
 
-    m_frame2 = frame("Frame2", "Save Results To This Folder", Wider(TwipRect(120, 4620, 7800, 810)));
-    m_text1 = new QLineEdit(m_frame2);
-    m_text1->setObjectName("Text1");
-    m_text1->setGeometry(TwipRect(240, 300, 6630, 345));
-    button(6, "...", m_frame2, TwipRect(6960, 300, 600, 345));
-    m_buttons[5]->setFont(windowFont);
+    m_outputFrame = frame("OutputFrame", "Save Results To This Folder", Wider(TwipRect(120, 4620, 7800, 810)));
+    m_outputFolder = new QLineEdit(m_outputFrame);
+    m_outputFolder->setObjectName("OutputFolder");
+    m_outputFolder->setGeometry(TwipRect(240, 300, 6630, 345));
+    m_browseOutput = button("BrowseOutput", "...", m_outputFrame, TwipRect(6960, 300, 600, 345));
+    m_browseOutput->setFont(windowFont);
 
-    m_frame3 = frame("Frame3", "Pause Between Each File", Wider(TwipRect(120, 5490, 7800, 825)));
-    m_text2 = new QLineEdit(m_frame3);
-    m_text2->setObjectName("Text2");
-    m_text2->setGeometry(Wider(TwipRect(240, 300, 7335, 345)));
+    m_pauseFrame = frame("PauseFrame", "Pause Between Each File", Wider(TwipRect(120, 5490, 7800, 825)));
+    m_pause = new QLineEdit(m_pauseFrame);
+    m_pause->setObjectName("Pause");
+    m_pause->setGeometry(Wider(TwipRect(240, 300, 7335, 345)));
 
     // A frame's style sheet would otherwise give its controls the default font.
-    for (QGroupBox* f : {m_frame1, m_frame2, m_frame3})
+    for (QGroupBox* f : {m_optionsFrame, m_outputFrame, m_pauseFrame})
         for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != m_buttons[5])
+            if (w != m_browseOutput)
                 w->setFont(windowFont);
 
     // The list's context menu: the last run's account.
@@ -223,20 +221,20 @@ void MainWindow::buildControls() {
     m_copyReport->setEnabled(false);
 
     // The order in which Tab moves the focus: the option check boxes come after the mode list.
-    QWidget* order[] = {m_list,       m_combo1,     m_previewNames, m_keepLetters, m_progress,
-                        m_buttons[0], m_buttons[4], m_buttons[1],   m_buttons[2],  m_buttons[3],
-                        m_text1,      m_buttons[5], m_text2};
+    QWidget* order[] = {m_list,         m_modeList,     m_previewNames,  m_keepLetters, m_progress,
+                        m_addFiles,     m_addFolder,    m_startRenaming, m_clearList,   m_loadSamples,
+                        m_outputFolder, m_browseOutput, m_pause};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
 
 void MainWindow::wireControls() {
-    connect(m_buttons[0], &QPushButton::clicked, this, [this] { handle([this] { pushButton1Click(); }); });
-    connect(m_buttons[1], &QPushButton::clicked, this, [this] { handle([this] { pushButton2Click(); }); });
-    connect(m_buttons[2], &QPushButton::clicked, this, [this] { handle([this] { pushButton3Click(); }); });
-    connect(m_buttons[3], &QPushButton::clicked, this, [this] { handle([this] { pushButton4Click(); }); });
-    connect(m_buttons[4], &QPushButton::clicked, this, [this] { handle([this] { pushButton5Click(); }); });
-    connect(m_buttons[5], &QPushButton::clicked, this, [this] { handle([this] { pushButton6Click(); }); });
+    connect(m_addFiles, &QPushButton::clicked, this, [this] { handle([this] { addFilesClick(); }); });
+    connect(m_startRenaming, &QPushButton::clicked, this, [this] { handle([this] { startRenamingClick(); }); });
+    connect(m_clearList, &QPushButton::clicked, this, [this] { handle([this] { clearListClick(); }); });
+    connect(m_loadSamples, &QPushButton::clicked, this, [this] { handle([this] { loadSamplesClick(); }); });
+    connect(m_addFolder, &QPushButton::clicked, this, [this] { handle([this] { addFolderClick(); }); });
+    connect(m_browseOutput, &QPushButton::clicked, this, [this] { handle([this] { browseOutputClick(); }); });
 
     // Every change is written at once; a store that refuses the write has no message of its own.
     auto save = [this](const char* key, const QString& value) {
@@ -245,13 +243,21 @@ void MainWindow::wireControls() {
         } catch (...) {
         }
     };
-    connect(m_combo1, &QComboBox::activated, this,
-            [this, save](int) { save(settings::kRenameModeKey, m_combo1->currentText()); });
-    connect(m_text1, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kOutputFolderKey, t); });
-    connect(m_text2, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kPauseKey, t); });
-    connect(m_previewNames, &QCheckBox::toggled, this, [save](bool on) { save(settings::kPreviewNamesKey, on ? "1" : "0"); });
+    connect(m_modeList, &QComboBox::activated, this,
+            [this, save](int) { save(settings::kRenameModeKey, m_modeList->currentText()); });
+    connect(m_outputFolder, &QLineEdit::textChanged, this,
+            [save](const QString& t) { save(settings::kOutputFolderKey, t); });
+    connect(m_pause, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kPauseKey, t); });
+    connect(m_previewNames, &QCheckBox::toggled, this,
+            [save](bool on) { save(settings::kPreviewNamesKey, on ? "1" : "0"); });
     connect(m_keepLetters, &QCheckBox::toggled, this,
             [save](bool on) { save(settings::kKeepLettersKey, on ? "1" : "0"); });
+    // The run is told of every change; one under way takes what may change between files.
+    connect(m_modeList, &QComboBox::currentIndexChanged, this, [this] { pushChoices(); });
+    connect(m_outputFolder, &QLineEdit::textChanged, this, [this] { pushChoices(); });
+    connect(m_pause, &QLineEdit::textChanged, this, [this] { pushChoices(); });
+    connect(m_previewNames, &QCheckBox::toggled, this, [this] { pushChoices(); });
+    connect(m_keepLetters, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
     connect(m_copyReport, &QAction::triggered, this, [this] { copyReport(); });
 
@@ -270,20 +276,12 @@ void MainWindow::wireControls() {
     run.appFactory = m_env.appFactory;
     run.presentationAppRunning = m_env.presentationAppRunning;
     run.secondsSinceMidnight = m_env.secondsSinceMidnight;
-    run.pumpEvents = [this] { pumpEvents(); };
-    run.closing = [this] { return m_closing; };
-    run.appTitle = [this] { return m_appTitle; };
-    run.modeIndex = [this] { return m_combo1->currentIndex(); };
-    run.modeText = [this] { return m_combo1->currentText().toStdString(); };
-    run.outputFolder = [this] { return m_text1->text().toStdString(); };
-    run.pauseText = [this] { return m_text2->text().toStdString(); };
-    run.keepLetters = [this] { return m_keepLetters->isChecked(); };
-    run.previewNames = [this] { return m_previewNames->isChecked(); };
     m_run = new RenameRun(std::move(run), this);
+    pushChoices();
     connect(m_run, &RenameRun::progressChanged, this,
             [this](int value, const QString& text) { setProgress(value, text.toStdString()); });
     connect(m_run, &RenameRun::workingChanged, this,
-            [this](bool working) { m_buttons[1]->setText(working ? "Stop Renaming" : "Start Renaming"); });
+            [this](bool working) { m_startRenaming->setText(working ? "Stop Renaming" : "Start Renaming"); });
     connect(m_run, &RenameRun::started, this, [this] { m_model->clearOutcomes(); });
     connect(m_run, &RenameRun::fileDone, this,
             [this](int position, const FileOutcome& outcome) { m_model->setOutcome(position, outcome); });
@@ -315,6 +313,7 @@ bool MainWindow::formLoad() {
         setWindowTitle(kProductTitle);
         setWindowIcon(QIcon(Q(m_env.programFolder + "/deckwright.png")));
         m_appTitle = ShortenedTitle(kProductTitle);
+        m_run->setAppTitle(m_appTitle);
         QApplication::setApplicationDisplayName(Q(m_appTitle));
     });
     guard.step(128, [&] { m_list->header()->setVisible(true); });
@@ -324,16 +323,17 @@ bool MainWindow::formLoad() {
     });
     int number = 132;
     for (const char* mode : kRenameModeTexts) {
-        guard.step(number, [&] { m_combo1->addItem(mode); });
+        guard.step(number, [&] { m_modeList->addItem(mode); });
         number += 2;
     }
     guard.step(144, [&] {
-        m_combo1->setCurrentIndex(
-            m_combo1->findText(Q(store.GetSetting(settings::kRenameModeKey, kRenameModeTexts[0])), Qt::MatchExactly));
+        m_modeList->setCurrentIndex(
+            m_modeList->findText(Q(store.GetSetting(settings::kRenameModeKey, kRenameModeTexts[0])), Qt::MatchExactly));
     });
     bool installed = true;
     guard.step(146, [&] {
-        auto app = m_env.appFactory ? m_env.appFactory() : Result<std::unique_ptr<PresentationApp>>(fail("none"));
+        auto factory = m_env.appFactory ? m_env.appFactory : BuiltInPresentationAppFactory(NeverCancelled());
+        auto app = factory();
         installed = app.ok() && app.value() != nullptr;
     });
     if (!installed) {
@@ -342,9 +342,9 @@ bool MainWindow::formLoad() {
     }
     guard.step(148, [&] {
         std::string desktop = m_env.desktopFolder ? m_env.desktopFolder() : GetDesktopFolder();
-        m_text1->setText(Q(store.GetSetting(settings::kOutputFolderKey, desktop)));
+        m_outputFolder->setText(Q(store.GetSetting(settings::kOutputFolderKey, desktop)));
     });
-    guard.step(150, [&] { m_text2->setText(Q(store.GetSetting(settings::kPauseKey, "2"))); });
+    guard.step(150, [&] { m_pause->setText(Q(store.GetSetting(settings::kPauseKey, "2"))); });
     // The option check boxes, stored as "1" or "0".
     guard.step(152, [&] {
         m_previewNames->setChecked(store.GetSetting(settings::kPreviewNamesKey, "0") == "1");
@@ -358,7 +358,7 @@ void MainWindow::applySkin() {
     if (!IsExistingFile(skin))
         return;
     QColor face = QApplication::palette().color(QPalette::Button);
-    for (QWidget* w : std::initializer_list<QWidget*>{this, m_frame1, m_frame2, m_frame3}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{this, m_optionsFrame, m_outputFrame, m_pauseFrame}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, face);
         w->setPalette(p);
@@ -395,8 +395,11 @@ void MainWindow::setPointer(Pointer pointer) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        bool overButton = std::find(std::begin(m_buttons), std::end(m_buttons), watched) != std::end(m_buttons);
-        bool overBackground = watched == this || watched == m_frame1 || watched == m_frame2 || watched == m_frame3;
+        const QObject* buttons[] = {m_addFiles,    m_startRenaming, m_clearList,
+                                    m_loadSamples, m_addFolder,     m_browseOutput};
+        bool overButton = std::find(std::begin(buttons), std::end(buttons), watched) != std::end(buttons);
+        bool overBackground =
+            watched == this || watched == m_optionsFrame || watched == m_outputFrame || watched == m_pauseFrame;
         if (!isBusy() && overButton)
             setPointer(Pointer::Hand);
         else if (!isBusy() && overBackground)
@@ -405,10 +408,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void MainWindow::pushChoices() {
+    RenameRun::Choices c;
+    c.mode = static_cast<RenameMode>(std::max(0, m_modeList->currentIndex()));
+    c.outputFolder = m_outputFolder->text().toStdString();
+    c.pauseText = m_pause->text().toStdString();
+    c.keepLetters = m_keepLetters->isChecked();
+    c.previewNames = m_previewNames->isChecked();
+    m_run->setChoices(c);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Work in progress stops before its next step; its working copy is removed on the way out.
+    // Work in progress stops at once; its working copy is removed on the way out.
     m_closing = true;
-    RequestCancel();
+    m_run->cancel();
     event->accept();
     if (m_handlerDepth > 0)
         hide();
@@ -471,7 +484,7 @@ void MainWindow::queueStartupPaths(const std::vector<std::string>& paths) {
         handle([&] { dropPaths(paths); });
 }
 
-void MainWindow::pushButton1Click() {
+void MainWindow::addFilesClick() {
     StepGuard guard(location::kAddFilesClick, *m_reportBox);
     std::vector<std::string> chosen;
     // The dialog is made fresh for every showing (104 to 110), with its title and filters.
@@ -495,7 +508,7 @@ void MainWindow::pushButton1Click() {
     });
 }
 
-void MainWindow::pushButton2Click() {
+void MainWindow::startRenamingClick() {
     m_run->pressed();
 }
 
@@ -504,7 +517,7 @@ bool MainWindow::runInProgress() const {
 }
 
 void MainWindow::saveReport() {
-    std::string path = m_env.dialogs->saveFile("Save Report", m_text1->text().toStdString() + "report.csv",
+    std::string path = m_env.dialogs->saveFile("Save Report", m_outputFolder->text().toStdString() + "report.csv",
                                                {"CSV Files (*.csv)", "All Files (*)"});
     if (path.empty())
         return;
@@ -523,12 +536,12 @@ const std::vector<FileOutcome>& MainWindow::runReport() const {
     return m_run->report();
 }
 
-void MainWindow::pushButton3Click() {
+void MainWindow::clearListClick() {
     StepGuard guard(location::kClearListClick, *m_reportBox);
     guard.step(100, [&] { m_controller.ClearUnlessBusy(isBusy()); });
 }
 
-void MainWindow::pushButton4Click() {
+void MainWindow::loadSamplesClick() {
     StepGuard guard(location::kLoadSamplesClick, *m_reportBox);
     guard.step(100, [&] {
         LoadSampleFiles(queue(), *m_env.settings, [this] { pumpEvents(); });
@@ -540,7 +553,7 @@ void MainWindow::pushButton4Click() {
     });
 }
 
-void MainWindow::pushButton5Click() {
+void MainWindow::addFolderClick() {
     StepGuard guard(location::kAddFolderClick, *m_reportBox);
     SettingsStore& store = *m_env.settings;
     std::string extension;
@@ -557,8 +570,8 @@ void MainWindow::pushButton5Click() {
     if (extension.empty())
         return; // 102
     std::string folder;
-    guard.step(104,
-               [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kAddFolderKey, "")); });
+    guard.step(
+        104, [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kAddFolderKey, "")); });
     if (folder.empty())
         return; // 106
     std::string chosen;
@@ -570,7 +583,7 @@ void MainWindow::pushButton5Click() {
     guard.step(136, [&] { busy.reset(); });
 }
 
-void MainWindow::pushButton6Click() {
+void MainWindow::browseOutputClick() {
     StepGuard guard(location::kBrowseOutputClick, *m_reportBox);
     std::string folder;
     guard.step(100, [&] {
@@ -585,9 +598,9 @@ void MainWindow::pushButton6Click() {
         endsWithSeparator = folder.back() == '/';
     });
     if (!endsWithSeparator)
-        guard.step(106, [&] { m_text1->setText(Q(folder + "/")); });
+        guard.step(106, [&] { m_outputFolder->setText(Q(folder + "/")); });
     else
-        guard.step(108, [&] { m_text1->setText(Q(folder)); });
+        guard.step(108, [&] { m_outputFolder->setText(Q(folder)); });
 }
 
 } // namespace deckwright

@@ -1,11 +1,10 @@
-// Form1: the main window, its start-up, pointer rules and the wiring of its buttons, list and run.
+// The main window: its start-up, pointer rules and the wiring of its buttons, list and run.
 #pragma once
 
 #include "app/busy_state.h"
 #include "app/dialogs.h"
 #include "app/queue_model.h"
 #include "engine/error_report.h"
-#include "engine/file_copy.h"
 #include "engine/file_outcome.h"
 #include "engine/presentation_app.h"
 #include "front/settings_store.h"
@@ -37,7 +36,8 @@ struct WindowEnvironment {
     Dialogs* dialogs = nullptr;
     SettingsStore* settings = nullptr;
     std::string programFolder;
-    PresentationAppFactory appFactory = BuiltInPresentationAppFactory(ProcessCancelToken());
+    // Opens the presentations of a run; empty: the built-in readers.
+    PresentationAppFactory appFactory;
     // A number 0 <= r < 1 for the home-page draw.
     std::function<double()> random;
     // The maker's home page; empty means it is never opened.
@@ -68,13 +68,13 @@ public:
     bool formLoad();
 
     // Button handlers (also called by tests).
-    void pushButton1Click(); // Add PowerPoint File(s)
-    void pushButton2Click(); // Start Renaming, or Stop Renaming during a run
-    void pushButton3Click(); // Clear List
-    void pushButton4Click(); // Load Sample/Example Files
-    void pushButton5Click(); // Add All File(s) In Folder
-    void pushButton6Click(); // output-folder browse
-    // ListView1_OLEDragDrop: the dropped paths in drop order.
+    void addFilesClick();      // Add PowerPoint File(s)
+    void startRenamingClick(); // Start Renaming, or Stop Renaming during a run
+    void clearListClick();     // Clear List
+    void loadSamplesClick();   // Load Sample/Example Files
+    void addFolderClick();     // Add All File(s) In Folder
+    void browseOutputClick();  // output-folder browse
+    // Files and folders dropped on the list, in drop order.
     void dropPaths(const std::vector<std::string>& paths);
     // The files and folders the program was started with, queued as a drop of them would be.
     void queueStartupPaths(const std::vector<std::string>& paths);
@@ -120,6 +120,8 @@ private:
     void openHomePageSometimes();
     void setProgress(int value, const std::string& text);
     void pumpEvents();
+    // The run's view of the window's choices, as they stand now.
+    void pushChoices();
     // Runs a handler body; the program closing unwinds it, and nothing escapes into Qt.
     void handle(const std::function<void()>& body);
 
@@ -130,18 +132,23 @@ private:
     BusyState m_busy;
     RenameRun* m_run = nullptr;
     QueueView* m_list = nullptr;
-    QGroupBox* m_frame1 = nullptr;
-    QGroupBox* m_frame2 = nullptr;
-    QGroupBox* m_frame3 = nullptr;
-    QComboBox* m_combo1 = nullptr;
+    QGroupBox* m_optionsFrame = nullptr;
+    QGroupBox* m_outputFrame = nullptr;
+    QGroupBox* m_pauseFrame = nullptr;
+    QComboBox* m_modeList = nullptr;
     QCheckBox* m_previewNames = nullptr;
     QCheckBox* m_keepLetters = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_copyReport = nullptr;
-    QLineEdit* m_text1 = nullptr;
-    QLineEdit* m_text2 = nullptr;
+    QLineEdit* m_outputFolder = nullptr;
+    QLineEdit* m_pause = nullptr;
     QProgressBar* m_progress = nullptr;
-    QPushButton* m_buttons[6] = {};
+    QPushButton* m_addFiles = nullptr;
+    QPushButton* m_startRenaming = nullptr;
+    QPushButton* m_clearList = nullptr;
+    QPushButton* m_loadSamples = nullptr;
+    QPushButton* m_addFolder = nullptr;
+    QPushButton* m_browseOutput = nullptr;
     std::optional<QCursor> m_handCursor;
     Pointer m_pointer = Pointer::Arrow;
     std::string m_appTitle;

@@ -31,7 +31,7 @@ QString QueueModel::NewNameText(const FileOutcome& outcome) {
 
 QString QueueModel::ReportsText(const FileOutcome& outcome) {
     QStringList lines;
-    for (const auto& r : outcome.reports) {
+    for (const auto& r : outcome.reports()) {
         std::string procedure = r.location.substr(r.location.rfind('.') + 1);
         lines << QString::fromStdString(procedure + " step " + std::to_string(r.line) + ": " + r.description);
     }
@@ -72,7 +72,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole)
         return NewNameText(found->second);
-    if (role == Qt::ToolTipRole && !found->second.reports.empty())
+    if (role == Qt::ToolTipRole && !found->second.problems.empty())
         return ReportsText(found->second);
     return {};
 }

@@ -1,19 +1,12 @@
-// The rename run: the numbered steps of Start Renaming, the preview, the worker that reads or renames one file,
+// The rename run: the guarded steps of Start Renaming, the files handed one at a time to the worker, the preview,
 // the pause, the stop and the closing account.
 #include "app/rename_run.h"
 
 #include "app/handler_locations.h"
-
 #include "base/numeric.h"
 #include "base/paths.h"
-#include "engine/rename_file.h"
-#include "engine/text_rules.h"
-
-#include <QEventLoop>
-#include <QThread>
 
 #include <cmath>
-#include <thread>
 
 namespace deckwright {
 
@@ -23,35 +16,17 @@ bool GotName(const FileOutcome& o) {
     return o.kind == OutcomeKind::Renamed || o.kind == OutcomeKind::AlreadyThere;
 }
 
-FileOutcome StoppedOutcome(const std::string& path) {
-    FileOutcome o;
-    o.source = path;
-    o.kind = OutcomeKind::Stopped;
-    return o;
-}
-
-std::string Summary(const std::vector<FileOutcome>& report) {
-    int counts[5] = {};
-    for (const auto& o : report)
-        ++counts[static_cast<int>(o.kind)];
-    auto n = [&](OutcomeKind k) { return std::to_string(counts[static_cast<int>(k)]); };
-    return n(OutcomeKind::Renamed) + " renamed, " + n(OutcomeKind::AlreadyThere) + " already there, " +
-           n(OutcomeKind::NoText) + " without text, " + n(OutcomeKind::Failed) + " failed";
-}
-
 std::string StoppedText(int done, int total) {
     return "Stopped after " + std::to_string(done) + " of " + std::to_string(total) + " files.";
 }
 
 } // namespace
 
-// Error boxes of a run: each names the file it is about and offers to show no more until the run ends. The
-// reports of a step are kept so the file's outcome can carry them.
+// Error boxes of a run: each names the file it is about and offers to show no more until the run ends.
 class RenameRun::ReportBox : public ReportSink {
 public:
     explicit ReportBox(Dialogs& dialogs) : m_dialogs(dialogs) {}
     void report(const ErrorReport& r) override {
-        m_recent.push_back(r);
         if (m_quiet)
             return;
         std::string text = m_file.empty() ? r.messageText() : m_file + "\r\n" + r.messageText();
@@ -62,23 +37,48 @@ public:
         m_file.clear();
     }
     void setFile(const std::string& path) { m_file = path; }
-    std::vector<ErrorReport> takeRecent() { return std::exchange(m_recent, {}); }
 
 private:
     Dialogs& m_dialogs;
     std::string m_file;
     bool m_quiet = false;
-    std::vector<ErrorReport> m_recent;
 };
 
 RenameRun::RenameRun(Environment env, QObject* parent)
-    : QObject(parent), m_env(std::move(env)), m_reportBox(std::make_unique<ReportBox>(*m_env.dialogs)) {}
+    : QObject(parent), m_env(std::move(env)), m_reportBox(std::make_unique<ReportBox>(*m_env.dialogs)),
+      m_worker(std::make_unique<Worker>()) {}
 
-RenameRun::~RenameRun() = default;
+RenameRun::~RenameRun() {
+    // The file in hand gives up at once; the worker's thread ends before the session it works on goes.
+    if (m_session)
+        m_session->cancel();
+    m_worker.reset();
+}
+
+void RenameRun::setChoices(const Choices& choices) {
+    m_choices = choices;
+    if (!m_session || !m_working)
+        return;
+    RunOptions next = m_session->options();
+    next.mode = choices.mode;
+    next.keepLetters = choices.keepLetters;
+    // A pause being typed may be no number for a moment: it is then no pause, and said nothing of.
+    if (auto seconds = ToInt16(choices.pauseText))
+        next.pauseSeconds = *seconds;
+    else
+        next.pauseSeconds = 0;
+    m_session->update(next);
+}
 
 void RenameRun::requestStop() {
-    if (m_working)
-        m_stopRequested = true;
+    if (m_working && m_session)
+        m_session->requestStop();
+}
+
+void RenameRun::cancel() {
+    m_closing = true;
+    if (m_session)
+        m_session->cancel();
 }
 
 void RenameRun::setWorking(bool working) {
@@ -94,7 +94,7 @@ bool RenameRun::warnIfPresentationAppOpen() {
     std::string text = "PowerPoint may be open. It is recommended that you close PowerPoint first.\r"
                        "Use Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
                        "Would you like to proceed anyway?";
-    return m_env.dialogs->question(m_env.appTitle(), text) == Dialogs::Answer::No;
+    return m_env.dialogs->question(m_appTitle, text) == Dialogs::Answer::No;
 }
 
 std::optional<std::string> RenameRun::askNumber(const std::string& prompt, const std::string& title, StepGuard& guard,
@@ -111,148 +111,40 @@ std::optional<std::string> RenameRun::askNumber(const std::string& prompt, const
     // Cancel abandons the run; only a typed answer that is not a number asks again.
     while (!asked || (answer && !IsNumericText(*answer))) {
         if (asked)
-            guard.step(first + 4,
-                       [&] { m_env.dialogs->message(m_env.appTitle(), "Must be numeric.", Dialogs::Icon::None); });
+            guard.step(first + 4, [&] { m_env.dialogs->message(m_appTitle, "Must be numeric.", Dialogs::Icon::None); });
         asked = false;
         ask();
     }
     return answer;
 }
 
-void RenameRun::pauseSeconds(int seconds) {
-    double t0 = m_env.secondsSinceMidnight();
-    for (;;) {
-        double now = m_env.secondsSinceMidnight();
-        if (now - t0 >= seconds || now < t0) // a wait that crosses midnight ends there
-            return;
-        m_env.pumpEvents();
-        if (m_stopRequested)
-            return;
-        QThread::msleep(10);
-    }
-}
-
-FileOutcome RenameRun::renameOne(const std::string& path, int x, int y, Phase phase, const FileOutcome* previewed) {
-    RenameEnvironment env;
-    std::string mode = m_env.modeText();
-    env.modeText = [mode] { return mode; };
-    env.appFactory = m_env.appFactory;
-    env.keepLetters = m_env.keepLetters && m_env.keepLetters();
-    std::string out = m_env.outputFolder();
-    FileOutcome outcome;
-    QEventLoop wait;
-    std::thread worker([&] {
-        if (phase == Phase::Preview) {
-            // Nothing is written: the name is planned against the disk and the names given out so far.
-            env.placements = &m_previewPlacements;
-            PreparedRename job = PrepareRename(path, out, x, y, env, false);
-            outcome = FinishRename(job, env, &m_planned);
-        } else {
-            env.placements = &m_placements;
-            outcome = RenameFile(path, out, x, y, env);
-        }
-        QMetaObject::invokeMethod(
-            &wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
-    });
-    wait.exec();
-    worker.join();
-    if (m_env.closing())
-        throw Cancelled{};
-    // A file read again unchanged raises what its preview already showed; that is not told twice.
-    if (!previewed || previewed->reports != outcome.reports)
-        for (const auto& r : outcome.reports)
-            m_reportBox->report(r);
-    m_reportBox->takeRecent();
-    return outcome;
-}
-
-int RenameRun::workThrough(StepGuard& guard, Phase phase, const Answers& answers, int total,
-                           const std::vector<Item>& items, std::vector<Item>& reached,
-                           std::vector<FileOutcome>& outcomes) {
-    int done = 0;
-    for (int i = 1; i <= total; ++i) {
-        Item item;
-        if (!items.empty()) {
-            item = items[static_cast<std::size_t>(i - 1)];
-        } else {
-            // Entries may have been removed meanwhile: the run ends with the queue.
-            if (i > m_env.queue->Count())
-                break;
-            item.position = i;
-        }
-        if (m_stopRequested)
-            break;
-        if (items.empty())
-            guard.step(132, [&] { item.path = m_env.queue->Item(i); });
-        m_reportBox->setFile(item.path);
-        guard.step(136, [&] {
-            std::string text =
-                "File " + std::to_string(i) + " of " + std::to_string(total) + ": " + FileNameOf(item.path);
-            emit progressChanged(static_cast<int>(std::floor(100.0 * i / total)), QString::fromStdString(text));
-        });
-        guard.step(138, [&] { m_env.pumpEvents(); });
-
-        FileOutcome outcome;
-        bool got = false;
-        m_reportBox->takeRecent();
-        guard.step(answers.y ? 148 : 146, [&] {
-            auto x = ToInt32(answers.x);
-            auto y = answers.y ? ToInt32(*answers.y) : std::optional<std::int32_t>(0);
-            if (!x || !y)
-                throw StepFailure("Overflow");
-            outcome = renameOne(item.path, *x, *y, phase, item.previewed);
-            got = true;
-        });
-        if (!got) {
-            outcome.source = item.path;
-            outcome.kind = OutcomeKind::Failed;
-            outcome.reports = m_reportBox->takeRecent();
-        }
-        reached.push_back(item);
-        outcomes.push_back(outcome);
-        emit fileDone(item.position, outcome);
-        done = i;
-        if (phase == Phase::Rename && !m_stopRequested)
-            guard.step(150, [&] {
-                std::string pause = m_env.pauseText();
-                auto seconds = ToInt16(pause);
-                if (!seconds)
-                    throw StepFailure(IsNumericText(pause) ? "Overflow" : "Type mismatch");
-                pauseSeconds(*seconds);
-            });
-        m_reportBox->setFile({});
-        // 152: the busy pointer stays while the run holds the window busy.
-    }
-    return done;
-}
-
-void RenameRun::showClosingBox(const std::string& firstLine) {
-    std::string text = firstLine + "\r\n" + Summary(m_report);
-    if (m_env.dialogs->messageWithButton(m_env.appTitle(), text, "Open Folder"))
-        m_env.dialogs->openFolder(m_env.outputFolder());
-}
-
 void RenameRun::pressed() {
     if (m_inProgress) {
-        requestStop(); // 100: during a run the button stops it
+        requestStop(); // during a run the button stops it
         return;
     }
     m_reportBox->startRun();
     StepGuard guard(location::kStartRenamingClick, *m_reportBox);
-    guard.step(102, [&] { m_inProgress = true; });
-    struct EndRun {
+    m_inProgress = true;
+    m_closing = false;
+    // Every way out before the files start ends the run here; once they start, endRun() does.
+    bool filesStarted = false;
+    struct EndUnlessStarted {
         RenameRun& run;
-        ~EndRun() {
-            run.m_inProgress = false;
-            run.m_stopRequested = false;
-            run.setWorking(false);
+        bool& started;
+        ~EndUnlessStarted() {
+            if (!started) {
+                run.m_busy.reset();
+                run.m_inProgress = false;
+            }
         }
-    } endRun{*this};
+    } endUnlessStarted{*this, filesStarted};
 
+    const Choices choices = m_choices; // the run's own, whatever the window does meanwhile
     bool go = false;
     guard.step(104, [&] {
         if (m_env.queue->Count() == 0)
-            m_env.dialogs->message(m_env.appTitle(), "No files added.", Dialogs::Icon::None);
+            m_env.dialogs->message(m_appTitle, "No files added.", Dialogs::Icon::None);
         else
             go = true;
     });
@@ -260,14 +152,11 @@ void RenameRun::pressed() {
         return;
     go = false;
     guard.step(106, [&] {
-        std::string out = m_env.outputFolder();
-        if (!FolderExists(out)) {
-            m_env.dialogs->message(m_env.appTitle(), "Folder does not exist. Please select another folder.",
+        if (!FolderExists(choices.outputFolder))
+            m_env.dialogs->message(m_appTitle, "Folder does not exist. Please select another folder.",
                                    Dialogs::Icon::None);
-        } else {
+        else
             go = true;
-            RemoveStaleWorkingCopies(out); // left by a run that was killed; a live run's copies stay locked
-        }
     });
     if (!go)
         return;
@@ -275,87 +164,187 @@ void RenameRun::pressed() {
     guard.step(108, [&] { abandon = warnIfPresentationAppOpen(); });
     if (abandon)
         return;
-    std::optional<BusyState::Hold> busy;
-    guard.step(110, [&] { busy.emplace(*m_env.busy); });
-    Answers answers;
+    guard.step(110, [&] { m_busy = std::make_unique<BusyState::Hold>(*m_env.busy); });
+
+    // X and Y are read once, when asked: an answer out of range is said once and ends the run.
+    RunOptions options;
     std::optional<std::string> x = askNumber("Enter X", "Input X", guard, 112);
     if (!x)
         return; // cancelled: nothing is renamed and nothing more is said
-    answers.x = *x;
-    bool askY = false;
-    guard.step(120, [&] { askY = m_env.modeIndex() == static_cast<int>(RenameMode::SlideY); });
-    if (askY) {
-        answers.y = askNumber("Enter Y", "Input Y", guard, 122);
-        if (!answers.y)
+    if (choices.mode == RenameMode::SlideY) {
+        std::optional<std::string> y = askNumber("Enter Y", "Input Y", guard, 122);
+        if (!y)
             return;
-    }
-
-    // What the closing box says first; none after a preview that copied nothing.
-    std::optional<std::string> closing = "Done.";
-    bool withAccount = true;
-    guard.step(130, [&] {
-        int count = m_env.queue->Count();
-        if (count > 32767)
-            throw StepFailure("Overflow");
-        m_report.clear();
-        m_planned.clear();
-        m_previewPlacements = {};
-        m_placements = {};
-        emit started();
-        emit reportChanged();
-        bool preview = m_env.previewNames && m_env.previewNames();
-        std::vector<Item> reached;
-        setWorking(true);
-        int done = workThrough(guard, preview ? Phase::Preview : Phase::Rename, answers, count, {}, reached, m_report);
-        bool stopped = m_stopRequested;
-        for (int i = done + 1; stopped && i <= std::min(count, m_env.queue->Count()); ++i)
-            m_report.push_back(StoppedOutcome(m_env.queue->Item(i)));
-        if (stopped) {
-            closing = StoppedText(done, count);
-            withAccount = !preview;
+        auto slide = ToInt32(*y);
+        if (!slide) {
+            guard.fail(148, "Overflow");
             return;
         }
-        if (!preview)
-            return;
+        options.slide = *slide;
+    }
+    auto words = ToInt32(*x);
+    if (!words) {
+        guard.fail(choices.mode == RenameMode::SlideY ? 148 : 146, "Overflow");
+        return;
+    }
+    options.words = *words;
+    options.mode = choices.mode;
+    options.outputFolder = choices.outputFolder;
+    options.keepLetters = choices.keepLetters;
+    if (auto seconds = ToInt16(choices.pauseText))
+        options.pauseSeconds = *seconds;
+    else // said once; the run goes on without pausing
+        guard.fail(150, IsNumericText(choices.pauseText) ? "Overflow" : "Type mismatch");
 
-        // Ask before anything is written; each name is decided again when its copy is placed.
-        std::vector<Item> toCopy;
-        std::vector<std::size_t> rows;
-        for (std::size_t r = 0; r < m_report.size(); ++r)
-            if (GotName(m_report[r])) {
-                toCopy.push_back({reached[r].position, reached[r].path, &m_report[r]});
-                rows.push_back(r);
-            }
-        setWorking(false);
-        closing.reset();
-        if (toCopy.empty())
-            return;
-        std::string question =
-            "Copy " + std::to_string(toCopy.size()) + " files into " + m_env.outputFolder() + " under the names shown?";
-        if (m_env.dialogs->question(m_env.appTitle(), question) == Dialogs::Answer::No)
-            return;
-        setWorking(true);
-        std::vector<Item> copied;
-        std::vector<FileOutcome> outcomes;
-        int total = static_cast<int>(toCopy.size());
-        int copiedCount = workThrough(guard, Phase::Rename, answers, total, toCopy, copied, outcomes);
-        std::vector<FileOutcome> report = m_report;
-        for (std::size_t k = 0; k < toCopy.size(); ++k)
-            report[rows[k]] = k < outcomes.size() ? outcomes[k] : StoppedOutcome(toCopy[k].path);
-        m_report = std::move(report);
-        closing = m_stopRequested ? StoppedText(copiedCount, total) : std::string("Done.");
-    });
+    int count = m_env.queue->Count();
+    if (count > 32767) {
+        guard.fail(130, "Overflow");
+        return;
+    }
+    SessionEnvironment environment;
+    environment.appFactory = m_env.appFactory;
+    environment.secondsSinceMidnight = m_env.secondsSinceMidnight;
+    m_session = std::make_unique<RenameSession>(options, environment);
+    m_report.clear();
+    emit started();
+    emit reportChanged();
+    filesStarted = true;
+    startPhase(choices.previewNames ? Phase::Preview : Phase::Rename, count, {});
+}
+
+void RenameRun::safely(const std::function<void()>& step) {
+    // Called from the event loop: nothing may escape into Qt. A dialog that failed ends the run quietly.
+    try {
+        step();
+    } catch (...) {
+        if (m_inProgress) {
+            m_closing = true;
+            endRun(std::nullopt, false);
+        }
+    }
+}
+
+void RenameRun::startPhase(Phase phase, int total, std::vector<Item> items) {
+    m_phase = phase;
+    m_total = total;
+    m_index = 0;
+    m_items = std::move(items);
+    m_reached.clear();
+    m_outcomes.clear();
+    setWorking(true);
+    nextFile();
+}
+
+void RenameRun::nextFile() {
+    if (m_closing || m_session->stopRequested())
+        return phaseEnded(true);
+    const int i = m_index + 1;
+    if (i > m_total)
+        return phaseEnded(false);
+    Item item;
+    if (!m_items.empty()) {
+        item = m_items[static_cast<std::size_t>(i - 1)];
+    } else {
+        // Entries may have been removed meanwhile: the run ends with the queue.
+        if (i > m_env.queue->Count())
+            return phaseEnded(false);
+        item.position = i;
+        item.path = m_env.queue->Item(i);
+    }
+    m_index = i;
+    m_reportBox->setFile(item.path);
+    std::string text = "File " + std::to_string(i) + " of " + std::to_string(m_total) + ": " + FileNameOf(item.path);
+    emit progressChanged(static_cast<int>(std::floor(100.0 * i / m_total)), QString::fromStdString(text));
+    // The file shown is the file in hand: a stop pressed now ends the run after it. A close does not wait for it.
+    if (m_closing) {
+        m_index = i - 1;
+        return phaseEnded(true);
+    }
+    const auto action = m_phase == Phase::Preview ? RenameSession::Action::Preview : RenameSession::Action::Copy;
+    RenameSession* session = m_session.get();
+    std::string path = item.path;
+    m_worker->run(
+        this, [session, path, action] { return session->run(path, action); },
+        [this, item](FileOutcome outcome) { safely([&] { fileFinished(item, std::move(outcome)); }); });
+}
+
+void RenameRun::fileFinished(const Item& item, FileOutcome outcome) {
+    m_reached.push_back(item);
+    m_outcomes.push_back(outcome);
+    emit fileDone(item.position, outcome);
+    // A file read again unchanged raises what its preview already showed; that is not told twice.
+    if (!m_closing && (!item.previewed || item.previewed->problems != outcome.problems))
+        for (const auto& r : outcome.reports())
+            m_reportBox->report(r);
+    m_reportBox->setFile({});
+    if (m_phase == Phase::Preview || m_closing || m_session->stopRequested())
+        return nextFile();
+    RenameSession* session = m_session.get();
+    m_worker->run(
+        this,
+        [session] {
+            session->pauseBetweenFiles();
+            return true;
+        },
+        [this](bool) { safely([this] { nextFile(); }); });
+}
+
+void RenameRun::phaseEnded(bool stopped) {
+    const int done = static_cast<int>(m_outcomes.size());
+    if (m_phase == Phase::CopyPreviewed) {
+        for (std::size_t k = 0; k < m_copyRows.size(); ++k)
+            m_report[m_copyRows[k]] = k < m_outcomes.size() ? m_outcomes[k] : m_session->notReached(m_items[k].path);
+        return endRun(stopped ? StoppedText(done, m_total) : std::string("Done."), true);
+    }
+    m_report = m_outcomes;
+    if (stopped || m_closing) {
+        for (int i = done + 1; i <= std::min(m_total, m_env.queue->Count()); ++i)
+            m_report.push_back(m_session->notReached(m_env.queue->Item(i)));
+        return endRun(StoppedText(done, m_total), m_phase == Phase::Rename);
+    }
+    if (m_phase == Phase::Rename)
+        return endRun(std::string("Done."), true);
+
+    // After a preview: ask before anything is written; each name is decided again when its copy is placed.
+    std::vector<Item> toCopy;
+    m_copyRows.clear();
+    for (std::size_t r = 0; r < m_report.size(); ++r) {
+        if (GotName(m_report[r])) {
+            toCopy.push_back({m_reached[r].position, m_reached[r].path, m_report[r]});
+            m_copyRows.push_back(r);
+        } else {
+            m_session->keep(m_report[r]);
+        }
+    }
+    setWorking(false);
+    if (toCopy.empty())
+        return endRun(std::nullopt, false);
+    std::string question = "Copy " + std::to_string(toCopy.size()) + " files into " +
+                           m_session->options().outputFolder + " under the names shown?";
+    if (m_env.dialogs->question(m_appTitle, question) == Dialogs::Answer::No)
+        return endRun(std::nullopt, false);
+    int total = static_cast<int>(toCopy.size());
+    startPhase(Phase::CopyPreviewed, total, std::move(toCopy));
+}
+
+void RenameRun::endRun(const std::optional<std::string>& closing, bool withAccount) {
     setWorking(false);
     emit reportChanged();
-    guard.step(156, [&] { busy.reset(); });
-    guard.step(160, [&] { emit progressChanged(0, "Progress Bar"); });
-    if (closing)
+    m_busy.reset();
+    emit progressChanged(0, "Progress Bar");
+    if (closing && !m_closing) {
+        StepGuard guard(location::kStartRenamingClick, *m_reportBox);
         guard.step(162, [&] {
-            if (withAccount)
-                showClosingBox(*closing);
-            else
-                m_env.dialogs->message(m_env.appTitle(), *closing, Dialogs::Icon::None);
+            std::string folder = m_session->options().outputFolder;
+            if (!withAccount)
+                m_env.dialogs->message(m_appTitle, *closing, Dialogs::Icon::None);
+            else if (m_env.dialogs->messageWithButton(m_appTitle, *closing + "\r\n" + m_session->tally().summary(),
+                                                      "Open Folder"))
+                m_env.dialogs->openFolder(folder);
         });
+    }
+    m_inProgress = false;
+    emit finished();
 }
 
 } // namespace deckwright

@@ -1,12 +1,15 @@
-// Start Renaming: the run over the queue with its questions, preview, progress, pause, stop and busy hold.
+// Start Renaming: the run over the queue with its questions, preview, progress, pause, stop and busy hold. The
+// files are read and copied by a RenameSession on one worker thread, one at a time; their outcomes come back to
+// the interface thread, which shows them and hands the worker the next file.
 #pragma once
 
 #include "app/busy_state.h"
 #include "app/dialogs.h"
+#include "app/worker.h"
 #include "engine/error_report.h"
-#include "engine/file_copy.h"
 #include "engine/file_outcome.h"
 #include "engine/presentation_app.h"
+#include "engine/rename_session.h"
 #include "queue/file_queue.h"
 
 #include <QObject>
@@ -15,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,36 +26,43 @@ namespace deckwright {
 class RenameRun : public QObject {
     Q_OBJECT
 public:
-    // What the run needs from the window; the options are read afresh where the run needs them.
+    // What the run needs from the window besides its choices.
     struct Environment {
         Dialogs* dialogs = nullptr;
         FileQueue* queue = nullptr;
         BusyState* busy = nullptr;
+        // Opens the presentations; empty: the built-in readers.
         PresentationAppFactory appFactory;
         std::function<bool()> presentationAppRunning;
+        // The pause's clock: seconds since midnight (empty: the time of day).
         std::function<double()> secondsSinceMidnight;
-        // Lets pending window events run; throws Cancelled once the program is closing.
-        std::function<void()> pumpEvents;
-        std::function<bool()> closing;
-        std::function<std::string()> appTitle;
-        std::function<int()> modeIndex;
-        std::function<std::string()> modeText;
-        std::function<std::string()> outputFolder;
-        std::function<std::string()> pauseText;
-        std::function<bool()> keepLetters;
-        std::function<bool()> previewNames;
+    };
+    // The window's choices, pushed whenever one of them changes.
+    struct Choices {
+        RenameMode mode = RenameMode::FirstSlide;
+        std::string outputFolder;
+        std::string pauseText;
+        bool keepLetters = false;
+        bool previewNames = false;
     };
 
     explicit RenameRun(Environment env, QObject* parent = nullptr);
     ~RenameRun() override;
 
+    // During a run, a new mode, letters choice or pause applies from the next file on; the output folder and the
+    // preview stay as the run started.
+    void setChoices(const Choices& choices);
+    void setAppTitle(std::string title) { m_appTitle = std::move(title); }
+
     // The Start Renaming button: starts a run, or asks the run under way to stop after its current file.
     void pressed();
-    // True from the press until the run has ended (questions included).
+    // True from the press until the run has ended (questions and closing box included).
     bool inProgress() const { return m_inProgress; }
     // True while files are being read or copied, when the button reads "Stop Renaming".
     bool working() const { return m_working; }
     void requestStop();
+    // The window is closing: the file in hand gives up at once and the run ends without a closing box.
+    void cancel();
     // The account of the last run (or preview): one outcome per queued file, in queue order.
     const std::vector<FileOutcome>& report() const { return m_report; }
 
@@ -70,44 +79,52 @@ signals:
     void fileDone(int position, const FileOutcome& outcome);
     // report() was cleared or filled.
     void reportChanged();
+    // The run has ended (its closing box closed).
+    void finished();
 
 private:
     class ReportBox;
-    struct Answers {
-        std::string x;
-        std::optional<std::string> y;
-    };
-    // One file to work on: its queue position when it was reached, its path, and its preview when it had one.
+    // One file to work on: its queue position, its path, and its preview when it had one.
     struct Item {
         int position = 0;
         std::string path;
-        const FileOutcome* previewed = nullptr;
+        std::optional<FileOutcome> previewed;
     };
-    enum class Phase { Rename, Preview };
+    enum class Phase { Rename, Preview, CopyPreviewed };
 
     std::optional<std::string> askNumber(const std::string& prompt, const std::string& title, StepGuard& guard,
                                          int first);
     bool warnIfPresentationAppOpen();
-    void pauseSeconds(int seconds);
     void setWorking(bool working);
-    // Works through the items (read lazily from the queue when `items` is empty: the run reads each position
-    // only when it reaches it); returns how many were done before a stop.
-    // `reached` gets each file's item and `outcomes` its outcome, in order.
-    int workThrough(StepGuard& guard, Phase phase, const Answers& answers, int total, const std::vector<Item>& items,
-                    std::vector<Item>& reached, std::vector<FileOutcome>& outcomes);
-    // One file off the interface thread; its reports are shown (unless already shown by its preview) when done.
-    FileOutcome renameOne(const std::string& path, int x, int y, Phase phase, const FileOutcome* previewed);
-    void showClosingBox(const std::string& firstLine);
+    // Starts working through `items` (read from the queue one position at a time when empty).
+    void startPhase(Phase phase, int total, std::vector<Item> items);
+    void nextFile();
+    void fileFinished(const Item& item, FileOutcome outcome);
+    void phaseEnded(bool stopped);
+    void endRun(const std::optional<std::string>& closing, bool withAccount);
+    // Runs one step of the run handed back by the worker.
+    void safely(const std::function<void()>& step);
 
     Environment m_env;
+    Choices m_choices;
+    std::string m_appTitle;
     std::unique_ptr<ReportBox> m_reportBox;
     bool m_inProgress = false;
     bool m_working = false;
-    bool m_stopRequested = false;
-    PlannedNames m_planned; // destinations a preview has given out
-    // What the run has learnt of the names in the output folder: one for the preview's plan, one for the copies.
-    PlacementMemo m_previewPlacements, m_placements;
+    bool m_closing = false;
+    std::unique_ptr<BusyState::Hold> m_busy;
+    std::unique_ptr<RenameSession> m_session;
+    // The phase under way: its items, how far it got, and what its files became.
+    Phase m_phase = Phase::Rename;
+    int m_total = 0;
+    int m_index = 0;
+    std::vector<Item> m_items;
+    std::vector<Item> m_reached;
+    std::vector<FileOutcome> m_outcomes;
+    std::vector<std::size_t> m_copyRows; // rows of the report that the copies after a preview fill
     std::vector<FileOutcome> m_report;
+    // Last: its thread ends before anything it works on goes.
+    std::unique_ptr<Worker> m_worker;
 };
 
 } // namespace deckwright

@@ -1,6 +1,8 @@
 // Bounds on what a reader will inflate, parse or gather from one file, so hostile input fails cleanly.
 #pragma once
 
+#include "base/result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,6 +47,13 @@ inline constexpr std::size_t kMaxPlaceTextBytes = 10u << 20;
 // What every reader says when a place's text passes kMaxPlaceTextBytes; `where` names the shape.
 inline std::string TooMuchPlaceText(const std::string& where) {
     return where + " holds more than " + std::to_string(kMaxPlaceTextBytes >> 20) + " MiB of text in one shape";
+}
+
+// A reader failing because a limit was passed: the description is the one given (they read as damage, which is
+// how users have always been told), the kind says that a limit, not the file's structure, stopped the read.
+inline Failure Passed(Failure described) {
+    described.kind = FailureKind::TooLarge;
+    return described;
 }
 
 } // namespace deckwright::limits

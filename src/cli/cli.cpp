@@ -1,18 +1,17 @@
 // deckwright-cli: options, the ordered run over the given files, and the report lines.
 #include "cli/cli.h"
 
-#include "cli/ordered_runner.h"
 #include "base/numeric.h"
 #include "base/paths.h"
-#include "engine/rename_file.h"
-#include "engine/text_rules.h"
 #include "base/version.h"
+#include "cli/ordered_runner.h"
+#include "engine/rename_session.h"
+#include "front/rename_mode_texts.h"
 #include "queue/folder_walk.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <ostream>
 #include <sys/resource.h>
@@ -47,20 +46,23 @@ A folder PATH is searched with all folders below it, level by level (links to fo
 followed); its files whose extension matches --ext are queued, except names beginning with "~" and
 hidden (dot) files that are not read-only.
 
-Output: one line per file on stdout, "SOURCE -> DESTINATION" or "SOURCE: no text"; on stderr, one
-line "SOURCE: CAUSE" for each file that failed (the first thing that went wrong; --verbose prints
-every failing step with its place and step number instead), then the summary "N renamed, N without
-text, N failed". Control characters in paths print as "?".
+Output: one line per file on stdout, "SOURCE -> DESTINATION", "SOURCE: no text" or, for the files
+an interrupted run did not reach, "SOURCE: stopped"; on stderr, one line "SOURCE: CAUSE" for each
+file that failed (the first thing that went wrong; --verbose prints every failing step with its
+place and step number instead), then the summary "N renamed, N already there, N without text,
+N failed". Control characters in paths print as "?".
 
 With --json, stdout gets one JSON object per file in queue order, one per line:
   {"source": ..., "outcome": ..., "destination": ..., "text": ..., "error": ...,
-   "reports": [{"step": N, "where": ..., "description": ...}, ...]}
-outcome is renamed, already-there, no-text or failed; destination is there when a copy was placed
+   "reports": [{"step": N, "where": ..., "description": ..., "kind": ...}, ...]}
+outcome is renamed, already-there, no-text, failed or stopped; kind says what went wrong (damaged,
+encrypted, not-a-presentation, io, no-space, ...); destination is there when a copy was placed
 (or would be, with --dry-run); error (the first report's description) when a step failed; text is
 the selected text. Bytes of a path that are not UTF-8 appear as U+FFFD. stderr gets no line per
 file (unless --verbose), only the summary.
 
-Exit status: 0 nothing failed, 1 some file failed, 2 usage error.
+Exit status: 0 nothing failed, 1 some file failed or raised a problem (or the run was interrupted),
+2 usage error.
 
 Examples:
   deckwright-cli --out renamed/ --words 3 decks/*.pptx
@@ -130,15 +132,14 @@ unsigned JobsWithinDescriptorLimit() {
     return static_cast<unsigned>(std::clamp<rlim_t>(room, 1, 256));
 }
 
-void PauseBetweenFiles(int seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!CancelRequested() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-}
-
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CancelToken interrupt;
+    return runCli(args, out, err, interrupt);
+}
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CancelToken& interrupt) {
     Options o;
     CLI::App app("Gives copies of presentation files (.pptx and its relatives, .ppt, .odp) the names their "
                  "slide text says they should have.",
@@ -186,30 +187,30 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return Usage(err, e.what());
     }
 
-    std::string modeText;
+    RunOptions run;
     if (auto named = kModeNames.find(o.mode); named != kModeNames.end())
-        modeText = RenameModeText(named->second);
-    else if (RenameModeFromText(o.mode))
-        modeText = o.mode;
+        run.mode = named->second;
+    else if (auto shown = RenameModeFromText(o.mode))
+        run.mode = *shown;
     else
         return Usage(err, "unknown mode \"" + o.mode + "\"");
-    bool slideMode = RenameModeFromText(modeText) == RenameMode::SlideY;
 
     auto x = ToInt32(o.words);
     if (!x)
         return Usage(err, "--words must be a whole number, not \"" + o.words + "\"");
-    int y = 0;
-    if (slideMode) {
+    run.words = *x;
+    if (run.mode == RenameMode::SlideY) {
         if (o.slide.empty())
             return Usage(err, "--mode slide needs --slide Y");
         auto parsed = ToInt32(o.slide);
         if (!parsed)
             return Usage(err, "--slide must be a whole number, not \"" + o.slide + "\"");
-        y = *parsed;
+        run.slide = *parsed;
     }
     auto pause = ToInt16(o.pause);
     if (!pause)
         return Usage(err, "--pause must be a whole number of seconds, not \"" + o.pause + "\"");
+    run.pauseSeconds = *pause;
     if (!o.printText && !o.list) {
         if (o.out.empty())
             return Usage(err, "--out DIR is required (or use --print-text)");
@@ -246,88 +247,73 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (*pause > 0)
         jobs = 1; // a pause spaces out the files; reading ahead would defeat it
     jobs = std::min(jobs, JobsWithinDescriptorLimit());
-    const bool writes = !o.dryRun && !o.printText;
-    if (writes)
-        RemoveStaleWorkingCopies(o.out); // left by a run that was killed; a live run's copies stay locked
+    run.outputFolder = o.out;
+    run.keepLetters = o.keepLetters;
+    run.dryRun = o.dryRun;
 
-    RenameEnvironment env;
-    env.modeText = [modeText] { return modeText; };
-    env.keepLetters = o.keepLetters;
+    SessionEnvironment environment;
+    environment.cancel = &interrupt;
+    RenameSession session(run, environment);
+    const auto action = o.printText ? RenameSession::Action::ReadText : session.defaultAction();
+    std::size_t reached = 0;
 
-    PlannedNames planned;
-    PlacementMemo placements; // many files of one name are then compared once each, not with every namesake
-    env.placements = &placements;
-    int done = 0, noText = 0, failed = 0;
-    bool interrupted = false;
+    // Reports travel with each file and are shown when its turn comes, so that every file's lines stay together
+    // and in queue order.
+    auto show = [&](const FileOutcome& outcome) {
+        const std::string& source = outcome.source;
+        if (o.json) {
+            out << OutcomeJsonLine(outcome) << '\n';
+        } else if (o.printText && outcome.kind != OutcomeKind::Stopped) {
+            out << (o.paths.size() > 1 ? Printable(source) + ": " : std::string()) << OneLine(outcome.text) << '\n';
+        } else if (outcome.kind == OutcomeKind::Renamed || outcome.kind == OutcomeKind::AlreadyThere) {
+            out << Printable(source) << " -> " << Printable(outcome.destination) << '\n';
+        } else if (outcome.kind == OutcomeKind::NoText) {
+            out << Printable(source) << ": no text\n";
+        } else if (outcome.kind == OutcomeKind::Stopped) {
+            out << Printable(source) << ": stopped\n";
+        }
+        if (o.verbose)
+            for (const auto& r : outcome.reports())
+                err << Printable(source) << ": " << Printable(r.oneLine()) << '\n';
+        else if (!o.json && !outcome.problems.empty())
+            err << Printable(source) << ": " << Printable(OneLine(outcome.firstCause())) << '\n';
+        out.flush();
+        if (!out) // nobody reads the output any more: stop as if interrupted
+            session.cancel();
+    };
 
     RunOrdered<PreparedRename>(
-        o.paths.size(), jobs,
-        // Reports of the first half travel with the job and are shown when its turn comes, so that every
-        // file's lines stay together and in queue order.
-        [&](std::size_t i) { return PrepareRename(o.paths[i], o.out, *x, y, env, writes); },
+        o.paths.size(), jobs, [&](std::size_t i) { return session.prepare(o.paths[i], action); },
         [&](std::size_t i, PreparedRename& job) {
-            const std::string& source = o.paths[i];
-            StreamSink sink(err, source);
-            RenameEnvironment local = env;
-            if (o.verbose) {
-                for (const auto& r : job.reports)
-                    sink.report(r);
-                local.sink = &sink;
-            }
-            FileOutcome outcome;
-            if (o.printText) {
-                outcome.source = source;
-                outcome.text = job.selectedText;
-                outcome.reports = job.reports;
-                outcome.kind = !outcome.reports.empty() ? OutcomeKind::Failed
-                               : outcome.text.empty()   ? OutcomeKind::NoText
-                                                        : OutcomeKind::Renamed;
-            } else {
-                outcome = FinishRename(job, local, o.dryRun ? &planned : nullptr);
-            }
-
-            if (o.json) {
-                out << OutcomeJsonLine(outcome) << '\n';
-            } else if (o.printText) {
-                out << (o.paths.size() > 1 ? Printable(source) + ": " : std::string()) << OneLine(outcome.text) << '\n';
-            } else if (outcome.kind == OutcomeKind::Renamed || outcome.kind == OutcomeKind::AlreadyThere) {
-                out << Printable(source) << " -> " << Printable(outcome.destination) << '\n';
-            } else if (outcome.kind == OutcomeKind::NoText) {
-                out << Printable(source) << ": no text\n";
-            }
-            if (!o.verbose && !o.json && !outcome.reports.empty())
-                err << Printable(source) << ": " << Printable(OneLine(outcome.firstCause())) << '\n';
-
-            // A file that raised any report counts as failed, even when its copy was placed.
-            if (!outcome.reports.empty() || outcome.kind == OutcomeKind::Failed)
-                ++failed;
-            else if (outcome.kind == OutcomeKind::NoText)
-                ++noText;
-            else
-                ++done;
-
-            out.flush();
-            if (!out) // nobody reads the output any more: stop as if interrupted
-                RequestCancel();
-            if (CancelRequested()) {
-                interrupted = true;
+            show(session.finish(job, action));
+            reached = i + 1;
+            if (interrupt.cancelled())
+                session.cancel();
+            if (session.stopRequested())
                 return false;
-            }
-            if (*pause > 0 && i + 1 < o.paths.size())
-                PauseBetweenFiles(*pause);
-            return true;
+            if (i + 1 < o.paths.size())
+                session.pauseBetweenFiles();
+            return !session.stopRequested();
         },
         [&](std::size_t i, const std::string& what) {
             PreparedRename job;
             job.path = o.paths[i];
-            job.reports.push_back(ErrorReport{what, location::kRenameFile, 0});
+            job.options = session.options();
+            job.problems.push_back(StepProblem{0, fail(FailureKind::Unexpected, what)});
             return job;
         });
+    for (std::size_t i = reached; i < o.paths.size(); ++i)
+        show(session.notReached(o.paths[i]));
 
+    const RunTally& tally = session.tally();
+    const bool interrupted = tally.stopped > 0 || interrupt.cancelled();
     if (interrupted)
         err << "Interrupted.\n";
-    err << done << (o.printText ? " printed, " : " renamed, ") << noText << " without text, " << failed << " failed\n";
-    return failed > 0 || interrupted || walkFailed ? 1 : 0;
+    if (o.printText)
+        err << tally.renamed << " printed, " << tally.noText << " without text, " << tally.failed << " failed\n";
+    else
+        err << tally.summary() << '\n';
+    return tally.failed > 0 || tally.withProblems > 0 || interrupted || walkFailed ? 1 : 0;
 }
 
 } // namespace deckwright

@@ -1,6 +1,8 @@
 // deckwright-cli: renames copies of presentations from the command line, in process for tests.
 #pragma once
 
+#include "base/cancel_token.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -10,5 +12,8 @@ namespace deckwright {
 // Runs the command line (args without the program name); returns the exit code:
 // 0 nothing failed, 1 some file failed, 2 usage error.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same, stopping at once when `interrupt` is set (from a signal handler): the files not reached are
+// reported as stopped.
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CancelToken& interrupt);
 
 } // namespace deckwright

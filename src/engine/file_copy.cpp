@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <string_view>
@@ -28,15 +29,13 @@ namespace deckwright {
 
 namespace {
 
-CancelToken g_cancel;
-std::atomic<std::uint64_t> g_failFillsAfter{0};
-
 constexpr int kMaxCandidates = 100000;
 constexpr const char* kPrefix = ".deckwright-";
 constexpr const char* kSuffix = ".part";
 
-std::string ErrnoText(int err) {
-    return std::strerror(err);
+// A failure of a step of copying or placing, with the reason it inherits (and so its kind).
+Failure Prefixed(const std::string& prefix, const Failure& why) {
+    return Failure{why.kind, why.systemError, prefix + why.description};
 }
 
 // The process umask, read once without changing it (other threads may be creating files).
@@ -52,12 +51,16 @@ mode_t ProcessUmask() {
     return mask;
 }
 
-Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxBytes) {
+Failure CopyCancelled() {
+    return fail(FailureKind::Cancelled, "The copy was cancelled");
+}
+
+Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxBytes, const CancelToken& cancel) {
     // One buffer per thread: zeroing a fresh megabyte for every small file would cost more than its copy.
     thread_local std::vector<char> buffer(1 << 20);
     for (;;) {
-        if (CancelRequested())
-            return fail("The copy was cancelled");
+        if (cancel.cancelled())
+            return CopyCancelled();
         auto got = ReadAt(src, done, buffer.data(), buffer.size());
         if (!got)
             return got.failure();
@@ -65,13 +68,13 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
         if (len == 0)
             return {};
         if (maxBytes && done + len > maxBytes)
-            return fail("Cannot write the copy: " + ErrnoText(ENOSPC));
+            return SystemFailure("Cannot write the copy", ENOSPC);
         for (std::size_t off = 0; off < len;) {
             ssize_t w = ::pwrite(dst, buffer.data() + off, len - off, static_cast<off_t>(done + off));
             if (w < 0) {
                 if (errno == EINTR)
                     continue;
-                return fail("Cannot write the copy: " + ErrnoText(errno));
+                return SystemFailure("Cannot write the copy", errno);
             }
             off += static_cast<std::size_t>(w);
         }
@@ -147,22 +150,21 @@ char* ThreadBlock(int which) {
 
 // Compares the open file a with the file at path b; see SameBytes.
 Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
-    auto couldNot = [&](const std::string& why) -> Failure {
-        return fail("Cannot compare " + b + " with " + a + ": " + why);
-    };
+    const std::string what = "Cannot compare " + b + " with " + a;
+    auto couldNot = [&](int err) { return SystemFailure(what, err); };
     // A FIFO planted under a candidate name must not block the comparison.
     int fb = ::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fb < 0) {
         if (MeansNotThere(errno))
             return false;
-        return couldNot(ErrnoText(errno));
+        return couldNot(errno);
     }
     struct stat sa {
     }, sb{};
     if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0) {
         int err = errno;
         ::close(fb);
-        return couldNot(ErrnoText(err));
+        return couldNot(err);
     }
     Result<bool> same = false;
     if (S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) && sa.st_size == sb.st_size) {
@@ -170,14 +172,14 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
         char* bb = ThreadBlock(1);
         if (!ba || !bb) {
             ::close(fb);
-            return couldNot(ErrnoText(ENOMEM));
+            return couldNot(ENOMEM);
         }
         same = true;
         for (std::uint64_t off = 0;;) {
             auto na = ReadAt(fa, off, ba, kBlock);
             auto nb = ReadAt(fb, off, bb, kBlock);
             if (!na || !nb) {
-                same = couldNot(!na ? na.error() : nb.error());
+                same = Prefixed(what + ": ", !na ? na.failure() : nb.failure());
                 break;
             }
             if (na.value() != nb.value() || std::memcmp(ba, bb, na.value()) != 0) {
@@ -197,7 +199,7 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
 Result<std::uint32_t> ChecksumOf(int fd) {
     char* block = ThreadBlock(0);
     if (!block)
-        return fail("Cannot read the file: " + ErrnoText(ENOMEM));
+        return ReadError(ENOMEM);
     uLong sum = ::crc32(0L, Z_NULL, 0);
     for (std::uint64_t off = 0;;) {
         auto n = ReadAt(fd, off, block, kBlock);
@@ -273,26 +275,13 @@ void PlacementMemo::learn(const std::string& candidate, std::string readFrom, st
     m_known.insert_or_assign(candidate, Known{std::move(readFrom), size, checksum});
 }
 
-void RequestCancel() {
-    g_cancel.cancel();
-}
-bool CancelRequested() {
-    return g_cancel.cancelled();
-}
-void ResetCancel() {
-    g_cancel.reset();
-}
-const CancelToken& ProcessCancelToken() {
-    return g_cancel;
-}
-
 namespace {
 
 // The copy between two descriptors whose file systems are known (0 when not). dst's offset must be 0
 // (sendfile writes there). knownSize, when not 0, is the source's size as opened: the copy stops there without
 // asking for more, and a source that changed since is caught before the copy is placed.
-Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint64_t maxBytes,
-                        std::uint64_t knownSize) {
+Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint64_t maxBytes, std::uint64_t knownSize,
+                        const CancelToken& cancel) {
     const bool known = srcDev != 0 && dstDev != 0 && !maxBytes;
     CopyWay way = known ? g_copyWays.first(srcDev, dstDev) : maxBytes ? CopyWay::CopyRange : CopyWay::Clone;
     auto refuse = [&](CopyWay w) {
@@ -312,7 +301,7 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
             return Status{};
         done += n;
         if (maxBytes && done > maxBytes)
-            return Status(fail("Cannot write the copy: " + ErrnoText(ENOSPC)));
+            return Status(SystemFailure("Cannot write the copy", ENOSPC));
         if (knownSize && done >= knownSize && !maxBytes)
             return Status{};
         return std::nullopt;
@@ -320,8 +309,8 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
     // Both in-kernel ways copy in chunks, so a cancel or a size limit takes effect between them.
     auto chunk = [&] { return maxBytes ? static_cast<std::size_t>(maxBytes - done) + 1 : std::size_t(64u << 20); };
     while (way == CopyWay::CopyRange) {
-        if (CancelRequested())
-            return fail("The copy was cancelled");
+        if (cancel.cancelled())
+            return CopyCancelled();
         loff_t in = static_cast<loff_t>(done), out = static_cast<loff_t>(done);
         ssize_t n = ::copy_file_range(src, &in, dst, &out, chunk(), 0);
         if (n < 0 && errno == EINTR)
@@ -332,17 +321,17 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
             break;
         }
         if (n < 0 && Refused(errno))
-            return ReadWriteCopy(src, dst, done, maxBytes);
+            return ReadWriteCopy(src, dst, done, maxBytes, cancel);
         if (n < 0)
-            return fail("Cannot write the copy: " + ErrnoText(errno));
+            return SystemFailure("Cannot write the copy", errno);
         if (auto end = counted(static_cast<std::uint64_t>(n)))
             return *end;
     }
     // Between file systems copy_file_range refuses; sendfile still copies inside the kernel, page cache to page
     // cache, with no round trip through a buffer. It writes at dst's own offset, which starts at 0.
     while (way == CopyWay::SendFile) {
-        if (CancelRequested())
-            return fail("The copy was cancelled");
+        if (cancel.cancelled())
+            return CopyCancelled();
         off_t in = static_cast<off_t>(done);
         ssize_t n = ::sendfile(dst, src, &in, chunk());
         if (n < 0 && errno == EINTR)
@@ -354,38 +343,30 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
         if (n < 0 && Refused(errno))
             break;
         if (n < 0)
-            return fail("Cannot write the copy: " + ErrnoText(errno));
+            return SystemFailure("Cannot write the copy", errno);
         if (auto end = counted(static_cast<std::uint64_t>(n)))
             return *end;
     }
-    return ReadWriteCopy(src, dst, done, maxBytes);
+    return ReadWriteCopy(src, dst, done, maxBytes, cancel);
 }
 
 } // namespace
 
 Result<std::unique_ptr<SourceFile>> SourceFile::open(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return fail("Cannot open the file: " + ErrnoText(errno));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd)
+        return SystemFailure("Cannot open the file", errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        int err = errno;
-        ::close(fd);
-        return fail("Cannot open the file: " + ErrnoText(err));
-    }
-    return std::unique_ptr<SourceFile>(new SourceFile(path, fd, st));
-}
-
-SourceFile::~SourceFile() {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (::fstat(fd.get(), &st) != 0)
+        return SystemFailure("Cannot open the file", errno);
+    return std::unique_ptr<SourceFile>(new SourceFile(path, std::move(fd), st));
 }
 
 bool SourceFile::unchanged() const {
     // The descriptor shows a change made in place; the path shows the file replaced or removed.
     struct stat now {
     }, named{};
-    return ::fstat(m_fd, &now) == 0 && SameFileState(now, m_stat) && ::stat(m_path.c_str(), &named) == 0 &&
+    return ::fstat(m_fd.get(), &now) == 0 && SameFileState(now, m_stat) && ::stat(m_path.c_str(), &named) == 0 &&
            SameFileState(named, m_stat);
 }
 
@@ -400,7 +381,7 @@ Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& fold
         // mkostemps creates the file exclusively with mode 0600.
         int fd = ::mkostemps(buf.data(), static_cast<int>(std::strlen(kSuffix)), O_CLOEXEC);
         if (fd < 0)
-            return fail("Cannot create a working copy in " + folder + ": " + ErrnoText(errno));
+            return SystemFailure("Cannot create a working copy in " + folder, errno);
         // A run cleaning the folder may take the lock of the new file before this one does and remove its
         // name: then start again under a new name.
         struct stat st {};
@@ -413,7 +394,7 @@ Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& fold
         int err = errno;
         ::close(fd);
         ::unlink(buf.data());
-        return fail("Cannot create a working copy in " + folder + ": " + ErrnoText(err));
+        return SystemFailure("Cannot create a working copy in " + folder, err);
     }
 }
 
@@ -433,27 +414,23 @@ void WorkingCopy::remove() {
     }
 }
 
-void WorkingCopy::failFillsAfter(std::uint64_t bytes) {
-    g_failFillsAfter.store(bytes);
-}
-
-Status WorkingCopy::fill(const std::string& sourcePath) {
+Status WorkingCopy::fill(const std::string& sourcePath, const CancelToken& cancel) {
     auto source = SourceFile::open(sourcePath);
     if (!source)
         return source.failure();
     m_ownSource = std::move(source.value());
-    return fill(*m_ownSource);
+    return fill(*m_ownSource, cancel);
 }
 
-Status WorkingCopy::fill(const SourceFile& source) {
+Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, std::uint64_t diskFullAfter) {
     if (m_fd < 0)
-        return fail("The working copy is gone");
+        return fail(FailureKind::Unexpected, "The working copy is gone");
     if (!source.regular())
-        return fail("Cannot copy the file: it is not a regular file");
+        return fail(FailureKind::NotAPresentation, "Cannot copy the file: it is not a regular file");
     m_source = &source;
     // The working copy is new, so its offset is 0.
-    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd, m_dev, g_failFillsAfter.exchange(0),
-                                     static_cast<std::uint64_t>(source.status().st_size));
+    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd, m_dev, diskFullAfter,
+                                     static_cast<std::uint64_t>(source.status().st_size), cancel);
     if (!copied) {
         // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
         [[maybe_unused]] int emptied = ::ftruncate(m_fd, 0);
@@ -461,7 +438,7 @@ Status WorkingCopy::fill(const SourceFile& source) {
     }
     // The output gets the permissions a fresh `cp` would give it.
     if (::fchmod(m_fd, (source.status().st_mode & 0777) & ~ProcessUmask()) != 0)
-        return fail("Cannot set the permissions of the copy: " + ErrnoText(errno));
+        return SystemFailure("Cannot set the permissions of the copy", errno);
     m_filled = true;
     return {};
 }
@@ -518,7 +495,7 @@ Result<bool> SameBytes(const std::string& a, const std::string& b) {
     if (fa < 0) {
         if (MeansNotThere(errno))
             return false;
-        return fail("Cannot compare " + b + " with " + a + ": " + ErrnoText(errno));
+        return SystemFailure("Cannot compare " + b + " with " + a, errno);
     }
     Result<bool> same = SameBytesAs(fa, a, b);
     ::close(fa);
@@ -558,15 +535,19 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 } // namespace
 
-Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo) {
-    if (!copy.m_present || !copy.m_filled || !copy.m_source)
-        return fail("There is no complete copy to place (the copy of the file failed)");
-    if (!copy.m_source->unchanged())
-        return fail("The file was changed or removed while it was being renamed, so its copy was not placed");
-    // The copy holds the source's bytes as opened, which the check above found unchanged.
-    PlacementMemo::Bytes ours;
-    ours.size = static_cast<std::uint64_t>(copy.m_source->status().st_size);
-    ours.fd = copy.m_fd;
+namespace {
+
+// What a candidate name holds, as a walk over the candidates finds it.
+enum class Candidate {
+    Ours,      // the name is free, and now (or in the plan) holds our bytes
+    Same,      // a file there already holds our bytes
+    Different, // a file there holds other bytes: on to the next name
+};
+
+// The one walk of placing and planning: "NAME.EXT", "NAME (2).EXT", ..., passing over the names the memo
+// knows to hold other bytes, and asking `visit` about the rest until one is ours or the same.
+Result<Placement> WalkCandidates(const std::string& destination, PlacementMemo* memo, PlacementMemo::Bytes& ours,
+                                 const std::function<Result<Candidate>(const std::string&)>& visit) {
     for (int k = 1; k <= kMaxCandidates; ++k) {
         std::string candidate = CandidateName(destination, k);
         if (memo) {
@@ -576,31 +557,53 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
             if (differs.value())
                 continue;
         }
+        auto found = visit(candidate);
+        if (!found)
+            return found.failure();
+        if (found.value() != Candidate::Different)
+            return Placement{candidate, found.value() == Candidate::Same};
+    }
+    return fail(FailureKind::Io, "Cannot write " + destination + ": too many files of that name");
+}
+
+} // namespace
+
+Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo) {
+    if (!copy.m_present || !copy.m_filled || !copy.m_source)
+        return fail(FailureKind::Unexpected, "There is no complete copy to place (the copy of the file failed)");
+    if (!copy.m_source->unchanged())
+        return fail(FailureKind::SourceChanged,
+                    "The file was changed or removed while it was being renamed, so its copy was not placed");
+    // The copy holds the source's bytes as opened, which the check above found unchanged.
+    PlacementMemo::Bytes ours;
+    ours.size = static_cast<std::uint64_t>(copy.m_source->status().st_size);
+    ours.fd = copy.m_fd;
+    auto learn = [&](const std::string& candidate, bool ourBytes) {
+        if (memo)
+            memo->learn(candidate, candidate, ourBytes ? std::optional(ours.size) : std::nullopt,
+                        ourBytes ? ours.checksum : std::nullopt);
+    };
+    return WalkCandidates(destination, memo, ours, [&](const std::string& candidate) -> Result<Candidate> {
         int err = RenameNoReplace(copy.m_path, candidate);
         if (err == 0) {
             copy.m_present = false;
             copy.remove();
-            if (memo)
-                memo->learn(candidate, candidate, ours.size, ours.checksum);
-            return Placement{candidate, false};
+            learn(candidate, true);
+            return Candidate::Ours;
         }
         if (err != EEXIST)
-            return fail("Cannot write " + candidate + ": " + ErrnoText(err));
+            return SystemFailure("Cannot write " + candidate, err);
         if (memo)
             memo->countComparison();
         auto same = SameBytesAs(copy.m_fd, copy.m_path, candidate);
         if (!same)
             return same.failure();
-        if (same.value()) {
-            copy.remove();
-            if (memo)
-                memo->learn(candidate, candidate, ours.size, ours.checksum);
-            return Placement{candidate, true};
-        }
-        if (memo)
-            memo->learn(candidate, candidate, std::nullopt, std::nullopt);
-    }
-    return fail("Cannot write " + destination + ": too many files of that name");
+        learn(candidate, same.value());
+        if (!same.value())
+            return Candidate::Different;
+        copy.remove();
+        return Candidate::Same;
+    });
 }
 
 Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string& destination,
@@ -617,48 +620,32 @@ Result<Placement> PlanPlacement(const std::string& sourcePath, const std::string
             memo->learn(candidate, readFrom, ourBytes ? std::optional(ours.size) : std::nullopt,
                         ourBytes ? ours.checksum : std::nullopt);
     };
-    for (int k = 1; k <= kMaxCandidates; ++k) {
-        std::string candidate = CandidateName(destination, k);
-        if (memo) {
-            auto differs = memo->knownDifferent(candidate, ours);
-            if (!differs)
-                return differs.failure();
-            if (differs.value())
-                continue;
-        }
-        if (auto taken = planned.find(candidate); taken != planned.end()) {
-            if (memo)
-                memo->countComparison();
-            auto same = SameBytes(sourcePath, taken->second);
-            if (!same)
-                return same.failure();
-            if (same.value()) {
-                learn(candidate, sourcePath, true);
-                return Placement{candidate, true};
-            }
-            learn(candidate, taken->second, false);
-            continue;
-        }
-        struct stat st {};
-        if (::lstat(candidate.c_str(), &st) != 0) {
-            if (errno == ENOENT) {
-                learn(candidate, sourcePath, true);
-                return Placement{candidate, false};
-            }
-            return fail("Cannot write " + candidate + ": " + ErrnoText(errno));
-        }
+    // A name taken by an earlier file of the plan, or on disk, is compared with the source's bytes.
+    auto compare = [&](const std::string& candidate, const std::string& holder) -> Result<Candidate> {
         if (memo)
             memo->countComparison();
-        auto same = SameBytes(sourcePath, candidate);
+        auto same = SameBytes(sourcePath, holder);
         if (!same)
             return same.failure();
         if (same.value()) {
             learn(candidate, sourcePath, true);
-            return Placement{candidate, true};
+            return Candidate::Same;
         }
-        learn(candidate, candidate, false);
-    }
-    return fail("Cannot write " + destination + ": too many files of that name");
+        learn(candidate, holder, false);
+        return Candidate::Different;
+    };
+    return WalkCandidates(destination, memo, ours, [&](const std::string& candidate) -> Result<Candidate> {
+        if (auto taken = planned.find(candidate); taken != planned.end())
+            return compare(candidate, taken->second);
+        struct stat st {};
+        if (::lstat(candidate.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return SystemFailure("Cannot write " + candidate, errno);
+            learn(candidate, sourcePath, true);
+            return Candidate::Ours;
+        }
+        return compare(candidate, candidate);
+    });
 }
 
 } // namespace deckwright

@@ -3,6 +3,7 @@
 
 #include "base/cancel_token.h"
 #include "base/result.h"
+#include "base/unique_fd.h"
 
 #include <atomic>
 #include <cstdint>
@@ -17,22 +18,15 @@
 
 namespace deckwright {
 
-// Set from a signal handler or the window's close: copies stop at the next chunk.
-void RequestCancel();
-bool CancelRequested();
-void ResetCancel();
-const CancelToken& ProcessCancelToken();
-
 // The queued file, opened once: the readers read it and the working copy is filled from this descriptor.
 class SourceFile {
 public:
     // O_NONBLOCK: a FIFO put where the file was must not hang the run (callers refuse what is not regular).
     static Result<std::unique_ptr<SourceFile>> open(const std::string& path);
-    ~SourceFile();
     SourceFile(const SourceFile&) = delete;
     SourceFile& operator=(const SourceFile&) = delete;
 
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
     const std::string& path() const { return m_path; }
     const struct stat& status() const { return m_stat; }
     bool regular() const { return S_ISREG(m_stat.st_mode); }
@@ -40,9 +34,10 @@ public:
     bool unchanged() const;
 
 private:
-    SourceFile(std::string path, int fd, const struct stat& st) : m_path(std::move(path)), m_fd(fd), m_stat(st) {}
+    SourceFile(std::string path, UniqueFd fd, const struct stat& st)
+        : m_path(std::move(path)), m_fd(std::move(fd)), m_stat(st) {}
     std::string m_path;
-    int m_fd = -1;
+    UniqueFd m_fd;
     struct stat m_stat {};
 };
 
@@ -64,22 +59,21 @@ public:
     WorkingCopy& operator=(const WorkingCopy&) = delete;
 
     // Fills the working copy with every byte of the open source and gives it the mode cp would. The source must
-    // stay alive until the copy is placed: placing checks that it did not change meanwhile.
-    Status fill(const SourceFile& source);
+    // stay alive until the copy is placed: placing checks that it did not change meanwhile. The copy stops with a
+    // cancelled failure once `cancel` is set. diskFullAfter, when not 0, has the disk fill up after that many
+    // bytes (what a test makes of a full disk).
+    Status fill(const SourceFile& source, const CancelToken& cancel = NeverCancelled(),
+                std::uint64_t diskFullAfter = 0);
     // The same, opening the source by its path first.
-    Status fill(const std::string& sourcePath);
+    Status fill(const std::string& sourcePath, const CancelToken& cancel = NeverCancelled());
     const std::string& path() const { return m_path; }
     bool filled() const { return m_filled; }
     // Removes the file now (idempotent).
     void remove();
 
-    // Test hook: the next fill fails after this many bytes (0 = off).
-    static void failFillsAfter(std::uint64_t bytes);
-
 private:
     WorkingCopy(std::string path, int fd, dev_t dev) : m_path(std::move(path)), m_fd(fd), m_dev(dev) {}
-    friend Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination,
-                                              PlacementMemo* memo);
+    friend Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo);
 
     std::string m_path;
     int m_fd = -1;
@@ -107,8 +101,8 @@ public:
     // The bytes being placed: their size, and where to read them should a checksum be needed.
     struct Bytes {
         std::uint64_t size = 0;
-        int fd = -1;          // read from this descriptor when >= 0,
-        std::string path;     // else from this file
+        int fd = -1;      // read from this descriptor when >= 0,
+        std::string path; // else from this file
         std::optional<std::uint32_t> checksum;
     };
     // Whether the file at candidate is known to this run and certainly not these bytes. A failure when the

@@ -25,8 +25,54 @@ std::string_view OutcomeName(OutcomeKind kind) {
     return "failed";
 }
 
+std::string_view FailureKindName(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::NotAPresentation:
+        return "not-a-presentation";
+    case FailureKind::Damaged:
+        return "damaged";
+    case FailureKind::Encrypted:
+        return "encrypted";
+    case FailureKind::TooOld:
+        return "too-old";
+    case FailureKind::TooLarge:
+        return "too-large";
+    case FailureKind::NoSlides:
+        return "no-slides";
+    case FailureKind::MissingSlide:
+        return "missing-slide";
+    case FailureKind::NotOpen:
+        return "not-open";
+    case FailureKind::SourceChanged:
+        return "source-changed";
+    case FailureKind::NameRefused:
+        return "name-refused";
+    case FailureKind::Io:
+        return "io";
+    case FailureKind::NoSpace:
+        return "no-space";
+    case FailureKind::TooManyFiles:
+        return "too-many-files";
+    case FailureKind::OutOfMemory:
+        return "out-of-memory";
+    case FailureKind::Cancelled:
+        return "cancelled";
+    case FailureKind::Unexpected:
+        return "unexpected";
+    }
+    return "unexpected";
+}
+
 std::string FileOutcome::firstCause() const {
-    return reports.empty() ? std::string() : reports.front().description;
+    return problems.empty() ? std::string() : problems.front().failure.description;
+}
+
+std::vector<ErrorReport> FileOutcome::reports() const {
+    std::vector<ErrorReport> out;
+    out.reserve(problems.size());
+    for (const auto& p : problems)
+        out.push_back(ErrorReport{p.failure.description, location::kRenameFile, p.step});
+    return out;
 }
 
 std::string ValidUtf8(std::string_view text) {
@@ -92,14 +138,15 @@ std::string OutcomeJsonLine(const FileOutcome& o) {
     if (!o.destination.empty())
         j["destination"] = ValidUtf8(o.destination);
     j["text"] = ValidUtf8(o.text);
-    if (!o.reports.empty())
+    if (!o.problems.empty())
         j["error"] = ValidUtf8(o.firstCause());
     auto reports = nlohmann::ordered_json::array();
-    for (const auto& r : o.reports) {
+    for (const auto& p : o.problems) {
         nlohmann::ordered_json report;
-        report["step"] = r.line;
-        report["where"] = ValidUtf8(r.location);
-        report["description"] = ValidUtf8(r.description);
+        report["step"] = p.step;
+        report["where"] = location::kRenameFile;
+        report["description"] = ValidUtf8(p.failure.description);
+        report["kind"] = std::string(FailureKindName(p.failure.kind));
         reports.push_back(std::move(report));
     }
     j["reports"] = std::move(reports);

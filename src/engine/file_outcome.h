@@ -2,6 +2,7 @@
 // all show.
 #pragma once
 
+#include "base/result.h"
 #include "engine/error_report.h"
 
 #include <ostream>
@@ -21,6 +22,16 @@ enum class OutcomeKind {
 
 // The outcome's name in reports: "renamed", "already-there", "no-text", "failed", "stopped".
 std::string_view OutcomeName(OutcomeKind kind);
+// A failure kind's name in reports: "damaged", "no-space", ...
+std::string_view FailureKindName(FailureKind kind);
+
+// One failed step of a file's rename: the step's number and what went wrong.
+struct StepProblem {
+    int step = 0;
+    Failure failure;
+
+    bool operator==(const StepProblem&) const = default;
+};
 
 struct FileOutcome {
     std::string source; // the queued file's full path
@@ -29,12 +40,14 @@ struct FileOutcome {
     std::string destination;
     // The selected text (before it was cleaned into a name).
     std::string text;
-    // Every report raised for this file, in order. A placed copy may still carry reports (a shape that could
+    // Every step that failed for this file, in order. A placed copy may still carry problems (a shape that could
     // not be read while others could).
-    std::vector<ErrorReport> reports;
+    std::vector<StepProblem> problems;
 
-    // The description of the first report: what went wrong first; empty when nothing did.
+    // The description of the first problem: what went wrong first; empty when nothing did.
     std::string firstCause() const;
+    // The problems as the window and the command line show them: the rename's location, the step, the text.
+    std::vector<ErrorReport> reports() const;
 
     bool operator==(const FileOutcome&) const = default;
 };
@@ -49,7 +62,7 @@ void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcome
 std::string OutcomesCsv(const std::vector<FileOutcome>& outcomes);
 
 // One JSON object on one line (no line end): source, outcome, destination (when there is one), text, error
-// (the first cause, when there are reports) and reports (each with step, where, description).
+// (the first cause, when there are reports) and reports (each with step, where, description and kind).
 std::string OutcomeJsonLine(const FileOutcome& outcome);
 
 } // namespace deckwright

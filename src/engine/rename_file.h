@@ -1,57 +1,46 @@
-// RenameFile: one queued file's text read, cleaned into a name, and its byte copy placed in the output folder.
+// The rename of one file in two halves: its text read and selected (with its working copy made), then the name
+// made and the copy placed. A RenameSession runs them; each failing step is recorded with its number and the
+// next one runs.
 #pragma once
 
-#include "engine/error_report.h"
+#include "base/cancel_token.h"
 #include "engine/file_copy.h"
 #include "engine/file_outcome.h"
 #include "engine/presentation_app.h"
+#include "engine/run_options.h"
 
-#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace deckwright {
 
-// What RenameFile needs from its caller besides the file and the answers.
-struct RenameEnvironment {
-    ReportSink* sink = nullptr;
-    // Creates the presentation application (the built-in readers unless a test injects another).
-    PresentationAppFactory appFactory = BuiltInPresentationAppFactory(ProcessCancelToken());
-    // The current mode's display text, read when the mode tests are reached.
-    std::function<std::string()> modeText;
-    // Keep letters of every script in names instead of filtering them to Windows-1252.
-    bool keepLetters = false;
-    // What the run has learnt of the names in its output folder (none: every name is asked of the disk).
-    PlacementMemo* placements = nullptr;
+// What one file's rename needs besides its path.
+struct RenameContext {
+    RunOptions options; // as they stood when the file's turn came
+    const PresentationAppFactory* appFactory = nullptr;
+    const CancelToken* cancel = nullptr;
+    std::uint64_t diskFullAfter = 0; // a test's full disk (0: the real one)
 };
 
-// The first half of a rename: the text read and selected (steps 100 to 278), then, only when it gave a name,
-// the working copy made from the same open file (steps 114 and 116).
+// The first half's result: what the second half needs.
 struct PreparedRename {
     std::string path;
-    std::string outputFolder;
+    RunOptions options;
     std::string extension;
     std::string folderPart;
     std::unique_ptr<SourceFile> source;       // the queued file, opened once for reading and copying
     std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (no text, planning, printing)
     std::string selectedText;
-    // Every report of the first half, in order (they also went to the environment's sink as they arose).
-    std::vector<ErrorReport> reports;
+    std::vector<StepProblem> problems;
 };
 
-// With makeCopy false the working copy is not made (a dry run or a text-only run writes nothing). A file that
-// yields no text is never copied.
-PreparedRename PrepareRename(const std::string& path, const std::string& outputFolder, int x, int y,
-                             const RenameEnvironment& env, bool makeCopy = true);
+// Reads the text the mode names and keeps its first words; then, with makeCopy and only when it gave a name,
+// makes the working copy from the same open file. Safe to run for several files at once.
+PreparedRename PrepareRename(const std::string& path, const RenameContext& context, bool makeCopy);
 
-// The second half (steps 280 to 318): clean the text, build the destination, place the copy.
-// With `planned` set, nothing is written: the destination is planned against the disk and the set,
-// and the planned path is added to it. The outcome holds the reports of both halves.
-FileOutcome FinishRename(PreparedRename& prepared, const RenameEnvironment& env, PlannedNames* planned = nullptr);
-
-// Both halves: the whole one-file rename.
-FileOutcome RenameFile(const std::string& path, const std::string& outputFolder, int x, int y,
-                       const RenameEnvironment& env);
+// Cleans the text into a name and places the copy. With `planned` set, nothing is written: the destination is
+// planned against the disk and the names given out so far, and the planned path is added to them. memo, when
+// given, is the run's. One file at a time.
+FileOutcome FinishRename(PreparedRename& prepared, PlacementMemo* memo, PlannedNames* planned = nullptr);
 
 } // namespace deckwright

@@ -1,7 +1,6 @@
 // Word selection and name cleaning on UTF-8 text.
 #include "engine/text_rules.h"
 
-#include "engine/error_report.h"
 #include "base/utf8.h"
 
 #include <utf8proc.h>
@@ -11,17 +10,6 @@
 #include <stdexcept>
 
 namespace deckwright {
-
-std::optional<RenameMode> RenameModeFromText(std::string_view text) {
-    for (std::size_t i = 0; i < kRenameModeTexts.size(); ++i)
-        if (text == kRenameModeTexts[i])
-            return static_cast<RenameMode>(i);
-    return std::nullopt;
-}
-
-const char* RenameModeText(RenameMode mode) {
-    return kRenameModeTexts.at(static_cast<std::size_t>(mode));
-}
 
 std::string TrimSpaces(std::string_view text) {
     std::size_t begin = 0, end = text.size();
@@ -49,38 +37,16 @@ std::vector<std::string> SplitWords(std::string_view text) {
     }
 }
 
-namespace {
-
-// Runs one numbered step under the guard, or directly when there is none.
-template <class F>
-void Step(StepGuard* guard, int number, F&& body) {
-    if (guard)
-        guard->step(number, std::forward<F>(body));
-    else
-        body();
-}
-
-} // namespace
-
-std::string TakeFirstWords(std::string_view gathered, int x, StepGuard* guard, int firstStep) {
-    std::string out(gathered);
-    std::vector<std::string> words;
-    Step(guard, firstStep, [&] { words = SplitWords(out); });
-    Step(guard, firstStep + 2, [&] { out.clear(); });
+std::string TakeFirstWords(std::string_view gathered, int x) {
+    std::vector<std::string> words = SplitWords(gathered);
+    std::string out;
     // Compare in 64 bits: x - 1 must not overflow for the smallest x.
-    bool clamp = false;
-    Step(guard, firstStep + 4,
-         [&] { clamp = static_cast<std::int64_t>(x) - 1 > static_cast<std::int64_t>(words.size()) - 1; });
-    if (clamp)
-        Step(guard, firstStep + 6, [&] { x = static_cast<int>(words.size()); });
-    Step(guard, firstStep + 8, [&] {
-        for (int j = 0; j < x; ++j) {
-            Step(guard, firstStep + 10, [&] {
-                out += words.at(static_cast<std::size_t>(j));
-                out += ' ';
-            });
-        }
-    });
+    if (static_cast<std::int64_t>(x) - 1 > static_cast<std::int64_t>(words.size()) - 1)
+        x = static_cast<int>(words.size());
+    for (int j = 0; j < x; ++j) {
+        out += words[static_cast<std::size_t>(j)];
+        out += ' ';
+    }
     return out;
 }
 
@@ -103,18 +69,18 @@ std::string FlattenShapeText(std::string_view text) {
 }
 
 const std::array<CleaningStep, 12> kCleaningSteps = {{
-    {282, '\r', ""},
-    {284, '\n', " "},
-    {286, '\t', " "},
-    {288, '*', ""},
-    {290, '|', ""},
-    {292, '\\', ""},
-    {294, '/', ""},
-    {296, ':', ""},
-    {298, '"', ""},
-    {300, '<', ""},
-    {302, '>', ""},
-    {304, '?', ""},
+    {'\r', ""},
+    {'\n', " "},
+    {'\t', " "},
+    {'*', ""},
+    {'|', ""},
+    {'\\', ""},
+    {'/', ""},
+    {':', ""},
+    {'"', ""},
+    {'<', ""},
+    {'>', ""},
+    {'?', ""},
 }};
 
 namespace {
@@ -191,12 +157,16 @@ std::string KeepLetterChars(std::string_view utf8) {
     return out;
 }
 
-std::string CleanSelectedText(std::string_view selected, bool keepLetters, StepGuard* guard) {
+std::string ReplaceNameChars(std::string_view selected) {
     std::string text(selected);
     for (const auto& s : kCleaningSteps)
-        Step(guard, s.number, [&] { text = ReplaceAll(text, s.from, s.to); });
-    Step(guard, 306, [&] { text = keepLetters ? KeepLetterChars(text) : FilterNameChars(text); });
+        text = ReplaceAll(text, s.from, s.to);
     return text;
+}
+
+std::string CleanSelectedText(std::string_view selected, bool keepLetters) {
+    std::string text = ReplaceNameChars(selected);
+    return keepLetters ? KeepLetterChars(text) : FilterNameChars(text);
 }
 
 std::string DropLeadingDots(std::string_view name) {

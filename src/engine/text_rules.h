@@ -1,4 +1,4 @@
-// Rename modes, word selection and the file-name cleaning rules.
+// Word selection and the file-name cleaning rules.
 #pragma once
 
 #include <array>
@@ -10,39 +10,18 @@
 
 namespace deckwright {
 
-class StepGuard;
-
-enum class RenameMode { FirstSlide = 0, Header = 1, Footer = 2, Slide2 = 3, LastSlide = 4, SlideY = 5 };
-
-// Display texts of the six modes, in the order of the mode list.
-inline constexpr std::array<const char*, 6> kRenameModeTexts = {
-    "Rename by x first word(s)",
-    "Rename by x first word(s) in header",
-    "Rename by x first word(s) in footer",
-    "Rename by x first word(s) on slide 2",
-    "Rename by x first word(s) on last slide",
-    "Rename by x first word(s) on slide y",
-};
-
-// The mode whose display text equals the given text exactly (case-sensitive), if any.
-std::optional<RenameMode> RenameModeFromText(std::string_view text);
-const char* RenameModeText(RenameMode mode);
-
 // Removes leading and trailing spaces (code 32 only).
 std::string TrimSpaces(std::string_view text);
 // Splits at every single space after trimming; two spaces in a row give an empty word. Empty text gives no words.
 std::vector<std::string> SplitWords(std::string_view text);
 // The first x words, each followed by one space (so the result ends with a space unless empty).
-// Its six steps (firstStep, firstStep + 2, ..., + 10) run under the guard when one is given, so a failing
-// step is reported under its number and the next one runs.
-std::string TakeFirstWords(std::string_view gathered, int x, StepGuard* guard = nullptr, int firstStep = 0);
+std::string TakeFirstWords(std::string_view gathered, int x);
 
 // One shape's text as it is appended to the gathered text: CR deleted, LF and tab turned into spaces.
 std::string FlattenShapeText(std::string_view text);
 
-// Cleaning step of the selected text: step number, what it removes or replaces, and the replacement.
+// Cleaning step of the selected text: what it removes or replaces, and the replacement.
 struct CleaningStep {
-    int number;
     char from;
     const char* to;
 };
@@ -59,10 +38,11 @@ std::string FilterNameChars(std::string_view utf8);
 // then normalises to NFC. Each ill-formed UTF-8 byte becomes U+FFFD, so the result is always valid UTF-8.
 std::string KeepLetterChars(std::string_view utf8);
 
+// The character steps of the cleaning, in order.
+std::string ReplaceNameChars(std::string_view selected);
 // The whole cleaning of a selected text into a file name (without extension): the character steps, then
-// FilterNameChars (or KeepLetterChars with keepLetters) as step 306. Each step runs under the guard when
-// one is given.
-std::string CleanSelectedText(std::string_view selected, bool keepLetters = false, StepGuard* guard = nullptr);
+// FilterNameChars (or KeepLetterChars with keepLetters). Throws when the text cannot be normalised.
+std::string CleanSelectedText(std::string_view selected, bool keepLetters = false);
 
 // The text without its leading dots: a name that begins with "." would be a hidden file.
 std::string DropLeadingDots(std::string_view name);

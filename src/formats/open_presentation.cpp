@@ -1,12 +1,12 @@
 // Opens a presentation by recognising its container from the first bytes, not from the extension.
 #include "formats/open_presentation.h"
 
+#include "base/positioned_read.h"
+#include "base/unique_fd.h"
 #include "formats/odp/odp_presentation.h"
 #include "formats/ooxml/ooxml_presentation.h"
 #include "formats/ppt/ppt_presentation.h"
 #include "formats/zip_package.h"
-#include "base/positioned_read.h"
-#include "base/unique_fd.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,7 +58,7 @@ Result<std::unique_ptr<Presentation>> OpenDuplicate(UniqueFd fd, const struct st
         return ReadError(errno);
     auto got = static_cast<std::size_t>(n);
     if (StartsWith(head, got, kZipLocal, 4) || StartsWith(head, got, kZipEmpty, 4)) {
-        auto package = ZipPackage::open(fd.release(), static_cast<std::uint64_t>(st.st_size), cancel);
+        auto package = ZipPackage::open(std::move(fd), static_cast<std::uint64_t>(st.st_size), cancel);
         if (!package)
             return package.failure();
         if (IsOdfPackage(*package.value()))
@@ -66,9 +66,9 @@ Result<std::unique_ptr<Presentation>> OpenDuplicate(UniqueFd fd, const struct st
         return OpenOoxmlPresentation(std::move(package.value()));
     }
     if (StartsAsXml(fd.get()))
-        return OpenFlatOdpPresentation(fd.release(), cancel);
+        return OpenFlatOdpPresentation(std::move(fd), cancel);
     if (StartsWith(head, got, kOle2, 8))
-        return OpenPptPresentation(fd.release(), cancel);
+        return OpenPptPresentation(std::move(fd), cancel);
     return NotAPresentation();
 }
 

@@ -5,7 +5,7 @@ namespace deckwright {
 
 namespace {
 Failure notOpen() {
-    return fail("The presentation is not open");
+    return fail(FailureKind::NotOpen, "The presentation is not open");
 }
 } // namespace
 
@@ -30,7 +30,8 @@ Result<const std::vector<ShapeInfo>*> ShapeListPresentation::slide(int n) {
         std::string has = count.value() == 0   ? "no slides"
                           : count.value() == 1 ? "1 slide"
                                                : std::to_string(count.value()) + " slides";
-        return fail("Slide " + std::to_string(n) + " does not exist (the presentation has " + has + ")");
+        return fail(count.value() == 0 ? FailureKind::NoSlides : FailureKind::MissingSlide,
+                    "Slide " + std::to_string(n) + " does not exist (the presentation has " + has + ")");
     }
     auto shapes = Guarded([&] { return readSlide(n); });
     if (!shapes)
@@ -51,8 +52,10 @@ Result<const ShapeInfo*> ShapeListPresentation::shape(int n, int i) {
     auto shapes = slide(n);
     if (!shapes)
         return shapes.failure();
+    // Callers ask only for shapes within a slide's count: a fault of ours, not of the file.
     if (i < 1 || static_cast<std::size_t>(i) > shapes.value()->size())
-        return fail("Shape " + std::to_string(i) + " of slide " + std::to_string(n) + " does not exist");
+        return fail(FailureKind::Unexpected,
+                    "Shape " + std::to_string(i) + " of slide " + std::to_string(n) + " does not exist");
     return &(*shapes.value())[static_cast<std::size_t>(i - 1)];
 }
 
@@ -74,8 +77,10 @@ Result<std::string> ShapeListPresentation::shapeText(int n, int i) {
     auto s = shape(n, i);
     if (!s)
         return s.failure();
+    // Callers ask for text only where there is a text frame: a fault of ours too.
     if (!s.value()->hasTextFrame)
-        return fail("Shape " + std::to_string(i) + " of slide " + std::to_string(n) + " has no text frame");
+        return fail(FailureKind::Unexpected,
+                    "Shape " + std::to_string(i) + " of slide " + std::to_string(n) + " has no text frame");
     return s.value()->text;
 }
 

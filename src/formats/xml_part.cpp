@@ -102,7 +102,8 @@ Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, X
     // pugixml parses a part in one call; a cancelled run is honoured by the reads that bring the bytes.
     // pugixml has no node limit of its own, so the markup that becomes nodes is counted before it parses.
     if (MarkupCount(bytes) > limits::kMaxXmlMarkup)
-        return damaged(name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) + " tags and attributes");
+        return limits::Passed(
+            damaged(name + " holds more than " + std::to_string(limits::kMaxXmlMarkup) + " tags and attributes"));
     auto doc = std::make_unique<pugi::xml_document>();
     // parse_ws_pcdata_single keeps a text run made only of spaces; parse_doctype lets us see and refuse one.
     // pugixml ignores parse_ws_pcdata while parse_ws_pcdata_single is set, so only one of them is given.
@@ -132,7 +133,8 @@ Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, X
     if (!doc->document_element())
         return damaged(name + " has no root element");
     if (MaxDepth(*doc) > limits::kMaxXmlDepth)
-        return damaged(name + " nests elements deeper than " + std::to_string(limits::kMaxXmlDepth) + " levels");
+        return limits::Passed(
+            damaged(name + " nests elements deeper than " + std::to_string(limits::kMaxXmlDepth) + " levels"));
     return std::optional<XmlPart>(XmlPart{std::move(name), std::move(doc)});
 }
 

@@ -1,9 +1,9 @@
 // The zip end record and central directory, read from the end of the file in one go; local headers on demand.
 #include "formats/zip_directory.h"
 
-#include "formats/byte_cursor.h"
 #include "base/limits.h"
 #include "base/positioned_read.h"
+#include "formats/byte_cursor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +42,11 @@ std::string Shown(std::string_view name) {
         out += c < 32 || c == 127 ? '?' : name[i];
     }
     return out + (name.size() > 120 ? "...\"" : "\"");
+}
+
+Failure DirectoryTooLarge() {
+    return limits::Passed(
+        damaged("the zip directory is larger than " + std::to_string(limits::kMaxZipDirectoryBytes >> 20) + " MiB"));
 }
 
 // Bytes [offset, offset + n) of the file: from the bytes already read when they hold them, else read.
@@ -186,14 +191,13 @@ Status CheckEndRecord(const EndRecord& r) {
                        std::to_string(r.entries) + ")");
     // Before anything is allocated per entry.
     if (r.entries > limits::kMaxZipEntries)
-        return damaged("the zip archive has " + std::to_string(r.entries) + " entries, more than " +
-                       std::to_string(limits::kMaxZipEntries));
+        return limits::Passed(damaged("the zip archive has " + std::to_string(r.entries) + " entries, more than " +
+                                      std::to_string(limits::kMaxZipEntries)));
     if (r.offset > r.at || r.size > r.at - r.offset)
         return damaged("the zip directory (" + std::to_string(r.size) + " bytes at offset " + std::to_string(r.offset) +
                        ") runs past its end record at offset " + std::to_string(r.at));
     if (r.size > limits::kMaxZipDirectoryBytes)
-        return damaged("the zip directory is larger than " + std::to_string(limits::kMaxZipDirectoryBytes >> 20) +
-                       " MiB");
+        return DirectoryTooLarge();
     return {};
 }
 
@@ -274,7 +278,8 @@ Result<ZipDirectory> WalkLocalHeaders(FileBytes& file, std::uint64_t fileSize) {
             break;
         }
         if (d.entries.size() == limits::kMaxZipEntries)
-            return damaged("the zip archive has more than " + std::to_string(limits::kMaxZipEntries) + " entries");
+            return limits::Passed(
+                damaged("the zip archive has more than " + std::to_string(limits::kMaxZipEntries) + " entries"));
         ZipEntryInfo e;
         e.local = pos;
         h.skip(2);
@@ -307,8 +312,7 @@ Result<ZipDirectory> WalkLocalHeaders(FileBytes& file, std::uint64_t fileSize) {
                            " gives its size only after its data");
         nameBytes += nameLength;
         if (nameBytes > limits::kMaxZipDirectoryBytes)
-            return damaged("the zip directory is larger than " +
-                           std::to_string(limits::kMaxZipDirectoryBytes >> 20) + " MiB");
+            return DirectoryTooLarge();
         std::uint64_t data = pos + kLocalBytes + nameLength + extraLength;
         if (e.stored > fileSize - std::min(data, fileSize)) {
             d.cutShort = true;
@@ -382,8 +386,12 @@ Result<ZipDirectory> ReadZipDirectory(int fd, std::uint64_t fileSize) {
     if (!tail)
         return tail.failure();
     d.tail = std::move(tail.value());
-    if (d.tail.size() != tailBytes)
-        return damaged("the file is shorter than its size says");
+    if (d.tail.size() != tailBytes) {
+        // The size was taken when the file was opened: it has been cut since.
+        Failure shorter = damaged("the file is shorter than its size says");
+        shorter.kind = FailureKind::SourceChanged;
+        return shorter;
+    }
     FileBytes file(fd, d.tail, d.tailOffset, fileSize);
 
     auto end = FindEndRecord(d.tail, d.tailOffset, fileSize);

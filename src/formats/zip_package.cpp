@@ -10,7 +10,6 @@
 #include <cstring>
 #include <new>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 namespace deckwright {
@@ -60,12 +59,12 @@ std::string DirectoryForLibzip(const ZipDirectory& d, std::uint64_t shift) {
             extra += values;
         }
         Put32(out, kCentralSignature);
-        Put16(out, 45); // made by
-        Put16(out, 45); // needed
+        Put16(out, 45);                        // made by
+        Put16(out, 45);                        // needed
         Put16(out, e.flags & ~kUtf8NamesFlag); // names are compared as bytes
         Put16(out, e.method);
-        Put16(out, 0);          // time
-        Put16(out, 0x21);       // date: 1 January 1980
+        Put16(out, 0);    // time
+        Put16(out, 0x21); // date: 1 January 1980
         Put32(out, e.crc);
         Put32(out, bigStored ? kInZip64 : static_cast<std::uint32_t>(e.stored));
         Put32(out, bigSize ? kInZip64 : static_cast<std::uint32_t>(e.size));
@@ -86,21 +85,40 @@ std::string Folded(std::string s) {
     return FoldAscii(std::move(s));
 }
 
+// The kind of a libzip error that has no description of ours: the system's refusals are I/O, the rest is what the
+// archive holds.
+FailureKind LibzipKind(int code) {
+    switch (code) {
+    case ZIP_ER_MEMORY:
+        return FailureKind::OutOfMemory;
+    case ZIP_ER_SEEK:
+    case ZIP_ER_READ:
+    case ZIP_ER_OPEN:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_TELL:
+        return FailureKind::Io;
+    default:
+        return FailureKind::Damaged;
+    }
+}
+
+Failure PartTooLarge(const std::string& name) {
+    return limits::Passed(damaged(name + " is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB"));
+}
+
 zip_int64_t SourceCallback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
     return static_cast<ZipPackage*>(state)->sourceCommand(data, length, static_cast<int>(command));
 }
 
 } // namespace
 
-Result<std::unique_ptr<ZipPackage>> ZipPackage::open(int fd, std::uint64_t fileSize, const CancelToken& cancel) {
-    // The package owns fd from the start, so that it is closed on every way out, running out of memory included.
-    std::unique_ptr<ZipPackage> package(new (std::nothrow) ZipPackage(fd, cancel));
-    if (!package) {
-        ::close(fd);
+Result<std::unique_ptr<ZipPackage>> ZipPackage::open(UniqueFd fd, std::uint64_t fileSize, const CancelToken& cancel) {
+    // Without memory for the package, fd is closed on the way out all the same.
+    std::unique_ptr<ZipPackage> package(new (std::nothrow) ZipPackage(std::move(fd), cancel));
+    if (!package)
         return OutOfMemory();
-    }
     return Guarded([&]() -> Result<std::unique_ptr<ZipPackage>> {
-        auto directory = ReadZipDirectory(fd, fileSize);
+        auto directory = ReadZipDirectory(package->m_fd.get(), fileSize);
         if (!directory)
             return directory.failure();
         package->m_dir = std::move(directory.value());
@@ -110,14 +128,13 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::open(int fd, std::uint64_t fileS
     });
 }
 
-ZipPackage::ZipPackage(int fd, const CancelToken& cancel) : m_fd(fd), m_cancel(cancel) {}
+ZipPackage::ZipPackage(UniqueFd fd, const CancelToken& cancel) : m_fd(std::move(fd)), m_cancel(cancel) {}
 
 ZipPackage::~ZipPackage() {
     if (m_zip)
         zip_discard(m_zip); // frees the source too
     else if (m_source)
         zip_source_free(m_source);
-    ::close(m_fd);
 }
 
 Status ZipPackage::start() {
@@ -152,7 +169,9 @@ Status ZipPackage::start() {
     if (!m_zip) {
         if (code == ZIP_ER_MEMORY)
             return OutOfMemory();
-        return damaged("the zip directory cannot be read (libzip error " + std::to_string(code) + ")");
+        Failure why = damaged("the zip directory cannot be read (libzip error " + std::to_string(code) + ")");
+        why.kind = LibzipKind(code);
+        return why;
     }
     return {};
 }
@@ -212,7 +231,9 @@ std::int64_t ZipPackage::sourceCommand(void* data, std::uint64_t length, int com
                 if (!bytes)
                     return -1;
                 if (bytes->empty()) {
+                    // The checked directory placed the entries inside the file: it has been cut since.
                     m_readFailure = damaged("the file is shorter than when it was opened");
+                    m_readFailure->kind = FailureKind::SourceChanged;
                     return -1;
                 }
                 n = bytes->size();
@@ -264,7 +285,7 @@ Result<std::string_view> ZipPackage::fileBytes(std::uint64_t offset, std::size_t
     end = std::min<std::uint64_t>(end, offset + std::max<std::uint64_t>(n, kReadAheadBytes));
     if (m_dir.tailOffset >= offset + n && end > m_dir.tailOffset)
         end = m_dir.tailOffset; // those bytes are held already
-    auto got = ReadAt(m_fd, offset, static_cast<std::size_t>(end - offset));
+    auto got = ReadAt(m_fd.get(), offset, static_cast<std::size_t>(end - offset));
     if (!got) {
         m_readFailure = got.failure();
         return got.failure();
@@ -317,6 +338,7 @@ Failure ZipPackage::readFailure(const std::string& name, int zipCode) {
         zip_error_t error;
         zip_error_init_with_code(&error, zipCode);
         Failure why = damaged(name + ": " + zip_error_strerror(&error));
+        why.kind = LibzipKind(zipCode);
         zip_error_fini(&error);
         return why;
     }
@@ -329,7 +351,7 @@ Result<std::unique_ptr<ZipPartReader>> ZipPackage::openPart(const std::string& n
         return damaged(name + (m_dir.cutShort ? " is missing (the file is cut short)" : " is missing"));
     const ZipEntryInfo& e = m_dir.entries[*index];
     if (e.size > limits::kMaxPartBytes)
-        return damaged(name + " is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+        return PartTooLarge(name);
     if (e.encrypted())
         return PasswordProtected();
 
@@ -398,7 +420,8 @@ Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
     if (!m_file) {
         if (m_done)
             return std::size_t(0);
-        return fail(m_name + " can no longer be read");
+        // Only a reader that reads on after a failure gets here: a fault of ours, not of the file.
+        return fail(FailureKind::Unexpected, m_name + " can no longer be read");
     }
     if (m_package.m_cancel.cancelled())
         return failed(ReadCancelled());
@@ -422,13 +445,13 @@ Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
     m_package.m_inflated += count;
     // The declared sizes may lie, so the limits are checked on what actually came out.
     if (m_out > limits::kMaxPartBytes)
-        return failed(damaged(m_name + " is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB"));
+        return failed(PartTooLarge(m_name));
     if (m_package.m_inflated > limits::kMaxFileInflatedBytes)
-        return failed(damaged("more than " + std::to_string(limits::kMaxFileInflatedBytes >> 20) +
-                              " MiB would have to be inflated"));
+        return failed(limits::Passed(damaged("more than " + std::to_string(limits::kMaxFileInflatedBytes >> 20) +
+                                             " MiB would have to be inflated")));
     if (m_out > limits::kRatioFloorBytes && m_out / limits::kMaxInflateRatio > m_stored)
-        return failed(damaged(m_name + " inflates at a ratio beyond " + std::to_string(limits::kMaxInflateRatio) +
-                              ":1 (a zip bomb?)"));
+        return failed(limits::Passed(damaged(m_name + " inflates at a ratio beyond " +
+                                             std::to_string(limits::kMaxInflateRatio) + ":1 (a zip bomb?)")));
     return static_cast<std::size_t>(count);
 }
 

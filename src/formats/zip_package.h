@@ -1,9 +1,10 @@
 // Read-only access to the parts of a zip package (OOXML, OpenDocument) with bounded inflation.
 #pragma once
 
-#include "formats/zip_directory.h"
 #include "base/cancel_token.h"
 #include "base/result.h"
+#include "base/unique_fd.h"
+#include "formats/zip_directory.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,10 +53,10 @@ private:
 
 class ZipPackage {
 public:
-    // Takes ownership of fd (closed with the package). The directory is read at once, the parts on demand, never
-    // the file as a whole (unless it is small enough to come with the directory's read).
+    // Keeps fd (closed with the package). The directory is read at once, the parts on demand, never the file as
+    // a whole (unless it is small enough to come with the directory's read).
     // Reads give up with a cancelled failure once `cancel` is set; it must outlive the package.
-    static Result<std::unique_ptr<ZipPackage>> open(int fd, std::uint64_t fileSize,
+    static Result<std::unique_ptr<ZipPackage>> open(UniqueFd fd, std::uint64_t fileSize,
                                                     const CancelToken& cancel = NeverCancelled());
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
@@ -79,18 +80,18 @@ public:
 
 private:
     friend class ZipPartReader;
-    ZipPackage(int fd, const CancelToken& cancel);
+    ZipPackage(UniqueFd fd, const CancelToken& cancel);
     Status start();
     std::optional<std::size_t> locate(const std::string& name) const;
     Result<std::string_view> fileBytes(std::uint64_t offset, std::size_t n);
     Failure readFailure(const std::string& name, int zipCode);
 
-    int m_fd;
+    UniqueFd m_fd;
     const CancelToken& m_cancel;
     ZipDirectory m_dir;
     std::unordered_map<std::string, std::size_t> m_names;
     std::unordered_map<std::string, std::size_t> m_folded; // ASCII lower case: the first entry of each
-    std::vector<bool> m_checked;                          // local header checked, per entry
+    std::vector<bool> m_checked;                           // local header checked, per entry
 
     // What libzip is shown: a directory made from the checked one, the entries' bytes, then an end record far
     // enough behind them that no other record can be taken for it.
@@ -104,7 +105,7 @@ private:
     std::string m_window;
     std::uint64_t m_windowAt = 0;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_extents; // each entry's offset and limit, in file order
-    std::optional<Failure> m_readFailure; // why the last file read for libzip failed
+    std::optional<Failure> m_readFailure;                           // why the last file read for libzip failed
     bool m_cancelled = false;
 
     std::uint64_t m_inflated = 0;

@@ -1,8 +1,9 @@
 // Form1's start-up, options, folder picker, samples button, pointer and skin rules, and its error box.
-#include "app/main_window.h"
 #include "app/handler_locations.h"
+#include "app/main_window.h"
 #include "app/settings_qt.h"
 #include "engine/text_rules.h"
+#include "front/rename_mode_texts.h"
 #include "samples/sample_list.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
@@ -64,13 +65,13 @@ TEST_F(WindowTest, LayoutFollowsTheControlTable) {
         QRect where;
         bool grows;
     } controls[] = {
-        {"ListView1", {8, 8, 520, 169}, true},      {"Frame1", {8, 248, 520, 55}, true},
-        {"Combo1", {9, 21, 492, 23}, false},        {"ProgressBar1", {8, 465, 520, 27}, true},
-        {"PushButton1", {8, 183, 256, 27}, false},  {"PushButton5", {272, 183, 256, 27}, true},
-        {"PushButton2", {8, 430, 520, 27}, true},   {"PushButton3", {8, 217, 256, 27}, false},
-        {"PushButton4", {272, 217, 256, 27}, true}, {"Frame2", {8, 308, 520, 54}, true},
-        {"Text1", {16, 20, 442, 23}, false},        {"PushButton6", {464, 20, 40, 23}, false},
-        {"Frame3", {8, 366, 520, 55}, true},        {"Text2", {16, 20, 489, 23}, true},
+        {"QueueList", {8, 8, 520, 169}, true},      {"OptionsFrame", {8, 248, 520, 55}, true},
+        {"RenameMode", {9, 21, 492, 23}, false},    {"Progress", {8, 465, 520, 27}, true},
+        {"AddFiles", {8, 183, 256, 27}, false},     {"AddFolder", {272, 183, 256, 27}, true},
+        {"StartRenaming", {8, 430, 520, 27}, true}, {"ClearList", {8, 217, 256, 27}, false},
+        {"LoadSamples", {272, 217, 256, 27}, true}, {"OutputFrame", {8, 308, 520, 54}, true},
+        {"OutputFolder", {16, 20, 442, 23}, false}, {"BrowseOutput", {464, 20, 40, 23}, false},
+        {"PauseFrame", {8, 366, 520, 55}, true},    {"Pause", {16, 20, 489, 23}, true},
     };
     for (auto c : controls) {
         if (c.grows)
@@ -80,26 +81,26 @@ TEST_F(WindowTest, LayoutFollowsTheControlTable) {
     // Both option check boxes sit in the Options frame, beside the mode list.
     for (const char* name : {"PreviewNames", "KeepLetters"}) {
         auto* box = child<QCheckBox>(w, name);
-        EXPECT_EQ(box->parentWidget(), child<QGroupBox>(w, "Frame1")) << name;
-        EXPECT_GT(box->geometry().left(), child<QWidget>(w, "Combo1")->geometry().right()) << name;
+        EXPECT_EQ(box->parentWidget(), child<QGroupBox>(w, "OptionsFrame")) << name;
+        EXPECT_GT(box->geometry().left(), child<QWidget>(w, "RenameMode")->geometry().right()) << name;
     }
     EXPECT_EQ(child<QCheckBox>(w, "PreviewNames")->text(), "Preview names before copying");
     EXPECT_EQ(child<QCheckBox>(w, "KeepLetters")->text(), "Keep accented and non-Latin letters in names");
     // No control crosses a frame's outline: each lies below the caption's line and inside the border.
-    for (const char* frame : {"Frame1", "Frame2", "Frame3"}) {
+    for (const char* frame : {"OptionsFrame", "OutputFrame", "PauseFrame"}) {
         auto* f = child<QGroupBox>(w, frame);
         QRect inside = f->rect().adjusted(1, 8, -1, -1);
         for (QWidget* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(inside.contains(c->geometry())) << frame << " " << c->objectName().toStdString();
     }
-    auto* list = child<QTreeView>(w, "ListView1");
+    auto* list = child<QTreeView>(w, "QueueList");
     EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "PowerPoint File(s)");
     EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "New Name");
     EXPECT_EQ(list->columnWidth(0), 466);
     EXPECT_TRUE(list->toolTip().startsWith("Drag and drop files here. Double-click item to remove it."));
-    EXPECT_EQ(child<QPushButton>(w, "PushButton4")->text(), "Load Sample/Example Files");
-    EXPECT_EQ(child<QGroupBox>(w, "Frame2")->title(), "Save Results To This Folder");
-    EXPECT_EQ(child<QPushButton>(w, "PushButton2")->font().pointSizeF(), 11.25);
+    EXPECT_EQ(child<QPushButton>(w, "LoadSamples")->text(), "Load Sample/Example Files");
+    EXPECT_EQ(child<QGroupBox>(w, "OutputFrame")->title(), "Save Results To This Folder");
+    EXPECT_EQ(child<QPushButton>(w, "StartRenaming")->font().pointSizeF(), 11.25);
     EXPECT_TRUE(w.font().bold());
     EXPECT_EQ(w.progressText(), "Progress Bar");
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
@@ -109,13 +110,13 @@ TEST_F(WindowTest, LayoutFollowsTheControlTable) {
 TEST_F(WindowTest, FirstStartFillsDefaultsAndStoresThem) {
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
-    auto* combo = child<QComboBox>(w, "Combo1");
+    auto* combo = child<QComboBox>(w, "RenameMode");
     ASSERT_EQ(combo->count(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(combo->itemText(i).toStdString(), kRenameModeTexts[static_cast<std::size_t>(i)]);
     EXPECT_EQ(combo->currentText(), "Rename by x first word(s)");
-    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "/home/tester/Desktop/");
-    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "2");
+    EXPECT_EQ(child<QLineEdit>(w, "OutputFolder")->text(), "/home/tester/Desktop/");
+    EXPECT_EQ(child<QLineEdit>(w, "Pause")->text(), "2");
     EXPECT_EQ(store.GetSetting("Text1", "?"), "/home/tester/Desktop/");
     EXPECT_EQ(store.GetSetting("Text2", "?"), "2");
     EXPECT_EQ(store.GetSetting("Combo1", "absent"), "absent"); // written only when the user picks
@@ -132,16 +133,16 @@ TEST_F(WindowTest, LaterStartsRestoreStoredValuesIncludingEmptyTexts) {
     store.SaveSetting("Snapshot", "kept");
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
-    EXPECT_EQ(child<QComboBox>(w, "Combo1")->currentIndex(), 3);
-    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "");
-    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
+    EXPECT_EQ(child<QComboBox>(w, "RenameMode")->currentIndex(), 3);
+    EXPECT_EQ(child<QLineEdit>(w, "OutputFolder")->text(), "");
+    EXPECT_EQ(child<QLineEdit>(w, "Pause")->text(), "");
     EXPECT_EQ(store.GetSetting("Snapshot", ""), "kept"); // built only while empty
 
     // Every change of the boxes is stored at once; a pick of the mode list too.
-    child<QLineEdit>(w, "Text2")->setText("1");
-    child<QLineEdit>(w, "Text2")->setText("15");
+    child<QLineEdit>(w, "Pause")->setText("1");
+    child<QLineEdit>(w, "Pause")->setText("15");
     EXPECT_EQ(store.GetSetting("Text2", "?"), "15");
-    auto* combo = child<QComboBox>(w, "Combo1");
+    auto* combo = child<QComboBox>(w, "RenameMode");
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     EXPECT_EQ(store.GetSetting("Combo1", "?"), "Rename by x first word(s) in footer");
@@ -162,7 +163,7 @@ TEST_F(WindowTest, LaterStartsRestoreStoredValuesIncludingEmptyTexts) {
     store.SaveSetting("Combo1", "Rename by magic");
     MainWindow unknown(env(store));
     ASSERT_TRUE(unknown.formLoad());
-    EXPECT_EQ(child<QComboBox>(unknown, "Combo1")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(unknown, "RenameMode")->currentIndex(), -1);
 }
 
 TEST_F(WindowTest, FailingStepIsReportedAndStartUpGoesOn) {
@@ -176,8 +177,8 @@ TEST_F(WindowTest, FailingStepIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(dialogs.asked[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.asked[0].text,
               ErrorReport({"The desktop folder cannot be determined", location::kFormLoad, 148}).messageText());
-    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), ""); // stays empty even with a stored folder
-    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "2");
+    EXPECT_EQ(child<QLineEdit>(w, "OutputFolder")->text(), ""); // stays empty even with a stored folder
+    EXPECT_EQ(child<QLineEdit>(w, "Pause")->text(), "2");
 }
 
 TEST_F(WindowTest, NoReaderEndsTheProgramBeforeTheWindowShows) {
@@ -188,29 +189,29 @@ TEST_F(WindowTest, NoReaderEndsTheProgramBeforeTheWindowShows) {
     EXPECT_EQ(dialogs.texts("message"),
               (std::vector<std::string>{"PowerPoint is not installed on this computer. You need to have it installed "
                                         "to use this software without error."}));
-    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "");
+    EXPECT_EQ(child<QLineEdit>(w, "OutputFolder")->text(), "");
     EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(WindowTest, OutputFolderPickerRemembersItsOwnFolder) {
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
-    auto* text1 = child<QLineEdit>(w, "Text1");
+    auto* text1 = child<QLineEdit>(w, "OutputFolder");
     dialogs.folders = {"", "/data/decks", "/"};
-    w.pushButton6Click(); // cancel
+    w.browseOutputClick(); // cancel
     EXPECT_EQ(text1->text(), "/home/tester/Desktop/");
     EXPECT_EQ(store.GetSetting("LastFolderDot", "absent"), "absent");
-    w.pushButton6Click();
+    w.browseOutputClick();
     EXPECT_EQ(text1->text(), "/data/decks/");
     EXPECT_EQ(store.GetSetting("LastFolderDot", ""), "/data/decks");
     EXPECT_EQ(store.GetSetting("Text1", ""), "/data/decks/");
-    w.pushButton6Click();
+    w.browseOutputClick();
     EXPECT_EQ(dialogs.lastInitialFolder, "/data/decks");
     EXPECT_EQ(text1->text(), "/"); // a root keeps its single separator
     // The folder add opens at its own memory, not at this one.
     dialogs.inputs = {"ppt"};
     dialogs.folders = {""};
-    w.pushButton5Click();
+    w.addFolderClick();
     EXPECT_EQ(dialogs.lastInitialFolder, "");
     for (const auto& a : dialogs.asked) {
         if (a.kind == "folder") {
@@ -223,10 +224,10 @@ TEST_F(WindowTest, SamplesButtonQueuesOnceAndAlwaysAsks) {
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
     dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
-    w.pushButton4Click();
+    w.loadSamplesClick();
     std::string s = program.path() + "/Samples/";
     EXPECT_EQ(w.queue().Items(), (std::vector<std::string>{s + "one.pptx", s + "two.ppt"}));
-    w.pushButton4Click();
+    w.loadSamplesClick();
     EXPECT_EQ(w.queue().Count(), 2);
     std::string question = "Would you like this software to open the folder where these sample files are stored (so "
                            "that you can view them before working with them)?";
@@ -238,7 +239,7 @@ TEST_F(WindowTest, BrokenSampleListIsReportedWithoutTheQuestion) {
     store.SaveSetting("Snapshot", std::string(40000, 'a'));
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
-    w.pushButton4Click();
+    w.loadSamplesClick();
     ASSERT_EQ(dialogs.reports().size(), 1u);
     EXPECT_EQ(dialogs.reports()[0].rfind("Overflow\r\nin Vellumsort2021/08/31.Form1.PushButton4_Click at line 100", 0),
               0u);
@@ -265,18 +266,18 @@ TEST_F(WindowTest, HandSkinAndBusyPointerRules) {
         EXPECT_EQ(w.skinApplied(), c.skin);
         QColor expected = c.skin ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
         EXPECT_EQ(w.palette().color(QPalette::Window), expected);
-        EXPECT_EQ(child<QGroupBox>(w, "Frame2")->palette().color(QPalette::Window), expected);
+        EXPECT_EQ(child<QGroupBox>(w, "OutputFrame")->palette().color(QPalette::Window), expected);
 
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(child<QPushButton>(w, "PushButton3"), &enter);
+        QApplication::sendEvent(child<QPushButton>(w, "ClearList"), &enter);
         EXPECT_EQ(w.pointer(), MainWindow::Pointer::Hand);
         EXPECT_EQ(w.cursor().shape(), c.hand ? Qt::BitmapCursor : Qt::ArrowCursor);
-        QApplication::sendEvent(child<QGroupBox>(w, "Frame1"), &enter);
+        QApplication::sendEvent(child<QGroupBox>(w, "OptionsFrame"), &enter);
         EXPECT_EQ(w.pointer(), MainWindow::Pointer::Arrow);
         {
             BusyState::Hold busy(w.busyState());
             EXPECT_EQ(w.pointer(), MainWindow::Pointer::Wait);
-            QApplication::sendEvent(child<QPushButton>(w, "PushButton3"), &enter);
+            QApplication::sendEvent(child<QPushButton>(w, "ClearList"), &enter);
             QApplication::sendEvent(&w, &enter);
             EXPECT_EQ(w.pointer(), MainWindow::Pointer::Wait);
             EXPECT_TRUE(w.isBusy());

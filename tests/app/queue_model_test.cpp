@@ -79,8 +79,9 @@ TEST(QueueModel, CellTextsAndTooltipOfEachOutcome) {
                  {OutcomeKind::NoText, "(no text)"},
                  {OutcomeKind::Failed, "Failed: The file is damaged"},
                  {OutcomeKind::Stopped, ""}};
-    o.reports = {{"The file is damaged", location::kRenameFile, 122},
-                 {"The presentation is not open", location::kRenameFile, 272}};
+    o.problems = {{122, damaged("") /* "The file is damaged: " */}, {272, fail(FailureKind::NotOpen, "x")}};
+    o.problems[0].failure.description = "The file is damaged";
+    o.problems[1].failure.description = "The presentation is not open";
     for (const auto& c : cases) {
         o.kind = c.kind;
         EXPECT_EQ(QueueModel::NewNameText(o).toStdString(), c.text);

@@ -1,7 +1,6 @@
 // The window's queue handling and the rename run: adding, dropping, reordering, pruning, and Start Renaming.
 #include "app/main_window.h"
-#include "engine/file_copy.h"
-#include "engine/text_rules.h"
+#include "engine/run_options.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
 
@@ -19,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -52,13 +52,13 @@ protected:
     // The "New Name" cells, top to bottom.
     std::vector<std::string> newNames() const {
         std::vector<std::string> out;
-        auto* model = window->findChild<QTreeView*>("ListView1")->model();
+        auto* model = window->findChild<QTreeView*>("QueueList")->model();
         for (int r = 0; r < model->rowCount(); ++r)
             out.push_back(model->index(r, 1).data().toString().toStdString());
         return out;
     }
     std::string tooltip(int row) const {
-        auto* model = window->findChild<QTreeView*>("ListView1")->model();
+        auto* model = window->findChild<QTreeView*>("QueueList")->model();
         return model->index(row, 1).data(Qt::ToolTipRole).toString().toStdString();
     }
     std::string deck(const std::string& name, const std::string& title) {
@@ -67,7 +67,22 @@ protected:
         WritePptx(in + "/" + name, s);
         return in + "/" + name;
     }
-    void setMode(RenameMode mode) { window->findChild<QComboBox*>("Combo1")->setCurrentIndex(static_cast<int>(mode)); }
+    // The run works on its own thread: the test waits, letting the window's events run, until it has ended.
+    void waitForRun() {
+        while (window->runInProgress())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    void startRun() {
+        window->startRenamingClick();
+        waitForRun();
+    }
+    void click(QPushButton* button) {
+        button->click();
+        waitForRun();
+    }
+    void setMode(RenameMode mode) {
+        window->findChild<QComboBox*>("RenameMode")->setCurrentIndex(static_cast<int>(mode));
+    }
     void setText(const char* box, const std::string& text) {
         window->findChild<QLineEdit*>(box)->setText(QString::fromStdString(text));
     }
@@ -91,13 +106,13 @@ protected:
 } // namespace
 
 TEST_F(RunTest, ChecksBeforeTheRun) {
-    window->pushButton2Click();
+    startRun();
     EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"No files added."}));
     window->queue().Add(deck("a.pptx", "Alpha"));
     for (std::string folder : {std::string(""), out + "/missing", in + "/a.pptx"}) {
         dialogs.asked.clear();
-        setText("Text1", folder);
-        window->pushButton2Click();
+        setText("OutputFolder", folder);
+        startRun();
         EXPECT_EQ(dialogs.texts("message"),
                   (std::vector<std::string>{"Folder does not exist. Please select another folder."}));
         EXPECT_TRUE(dialogs.texts("input").empty());
@@ -105,10 +120,10 @@ TEST_F(RunTest, ChecksBeforeTheRun) {
     // The running check of a real start never warns (an open office suite is no reason to): the run goes
     // straight to its first question.
     EXPECT_FALSE(DefaultWindowEnvironment(dialogs, store).presentationAppRunning());
-    setText("Text1", out);
+    setText("OutputFolder", out);
     dialogs.asked.clear();
     dialogs.inputs = {std::nullopt};
-    window->pushButton2Click();
+    startRun();
     ASSERT_FALSE(dialogs.asked.empty());
     EXPECT_EQ(dialogs.asked[0].kind, "input");
     EXPECT_EQ(dialogs.asked[0].text, "Enter X");
@@ -120,9 +135,9 @@ TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
                                {"p2.pptx", "Budget Plan Draft"},
                                {"p3.pptx", "Team Offsite Agenda"}})
         window->queue().Add(deck(name, title));
-    setText("Text1", out + "/");
+    setText("OutputFolder", out + "/");
     dialogs.inputs = {"abc", "2.5"}; // not numeric, then 2.5, which becomes 2
-    window->pushButton2Click();
+    startRun();
     EXPECT_EQ(dialogs.texts("input"), (std::vector<std::string>{"Enter X", "Enter X"}));
     EXPECT_EQ(dialogs.texts("message"), (std::vector<std::string>{"Must be numeric."}));
     EXPECT_EQ(dialogs.texts("buttonMessage"),
@@ -143,10 +158,10 @@ TEST_F(RunTest, RenamesEveryFileWithProgressAndDone) {
 TEST_F(RunTest, SlideYModeAsksYOnceAfterX) {
     window->queue().Add(deck("a.pptx", "Alpha"));
     window->queue().Add(deck("b.pptx", "Beta"));
-    setText("Text1", out);
+    setText("OutputFolder", out);
     setMode(RenameMode::SlideY);
     dialogs.inputs = {"3", "x", "2"};
-    window->pushButton2Click();
+    startRun();
     EXPECT_EQ(dialogs.texts("input"), (std::vector<std::string>{"Enter X", "Enter Y", "Enter Y"}));
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Slide two Alpha.pptx", "Slide two Beta.pptx"}));
 }
@@ -160,9 +175,9 @@ TEST_F(RunTest, FailingFileIsReportedAndTheRunGoesOn) {
             window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
         }
     }
-    setText("Text1", out);
+    setText("OutputFolder", out);
     dialogs.inputs = {"1"};
-    window->pushButton2Click();
+    startRun();
     auto reports = dialogs.reports();
     ASSERT_FALSE(reports.empty());
     for (const auto& r : reports)
@@ -187,19 +202,19 @@ protected:
         window->queue().Add(in + "/empty.pptx");
         WriteFile(in + "/broken.pptx", "not a deck");
         window->queue().Add(in + "/broken.pptx");
-        setText("Text1", out + "/");
+        setText("OutputFolder", out + "/");
     }
 };
 
 TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     dialogs.inputs = {"1"};
     dialogs.extraButtons = {true};
-    window->pushButton2Click();
+    startRun();
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Fresh.pptx", "(already there)", "(no text)",
                                                     "Failed: Not a presentation file"}));
     // The tooltip lists every report of the file with its step.
     EXPECT_EQ(tooltip(0), "");
-    const auto& failed = window->runReport().at(3).reports;
+    const auto& failed = window->runReport().at(3).reports();
     ASSERT_GT(failed.size(), 1u);
     std::string lines;
     for (const auto& r : failed)
@@ -236,19 +251,19 @@ TEST_F(AccountTest, DontShowMoreErrorsSilencesTheRestOfTheRun) {
     window->queue().Add(in + "/broken2.pptx");
     dialogs.inputs = {"1"};
     dialogs.checks = {true}; // ticked in the first box
-    window->pushButton2Click();
+    startRun();
     ASSERT_EQ(dialogs.reports().size(), 1u);
     EXPECT_EQ(dialogs.lastCheckBox, "&Don't show more errors during this run");
     EXPECT_EQ(dialogs.reports()[0].rfind(in + "/broken.pptx\r\nNot a presentation file\r\n", 0), 0u);
     // Every report still reaches the column and the report.
     EXPECT_EQ(newNames().back(), "Failed: Not a presentation file");
     EXPECT_EQ(window->runReport().back().kind, OutcomeKind::Failed);
-    EXPECT_GT(window->runReport().back().reports.size(), 1u);
+    EXPECT_GT(window->runReport().back().problems.size(), 1u);
 
     // The next run shows boxes again.
     dialogs.asked.clear();
     dialogs.inputs = {"1"};
-    window->pushButton2Click();
+    startRun();
     EXPECT_GT(dialogs.reports().size(), 2u);
 }
 
@@ -262,7 +277,7 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     // No: nothing written, the names stay visible, no closing box.
     dialogs.inputs = {"1"};
     dialogs.answers = {Dialogs::Answer::No};
-    window->pushButton2Click();
+    startRun();
     EXPECT_EQ(dialogs.texts("question"),
               (std::vector<std::string>{"Copy 2 files into " + out + "/ under the names shown?"}));
     std::vector<std::string> previewed = {"Fresh.pptx", "(already there)", "(no text)",
@@ -283,7 +298,7 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
         deck("new.pptx", "Renewed");
         WriteFile(out + "/Renewed.pptx", "someone else's");
     };
-    window->pushButton2Click();
+    startRun();
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Renewed (2).pptx", "(already there)", "(no text)",
                                                     "Failed: Not a presentation file"}));
     EXPECT_EQ(ReadFile(out + "/Renewed (2).pptx"), ReadFile(in + "/new.pptx"));
@@ -298,12 +313,12 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     before = ListFolder(out);
     dialogs.asked.clear();
     dialogs.inputs = {"1"};
-    auto* button = window->findChild<QPushButton*>("PushButton2");
+    auto* button = window->findChild<QPushButton*>("StartRenaming");
     auto stop = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
         if (value == 50)
             button->click();
     });
-    button->click();
+    click(button);
     QObject::disconnect(stop);
     EXPECT_EQ(ListFolder(out), before);
     EXPECT_TRUE(dialogs.texts("question").empty());
@@ -318,53 +333,65 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
 
 TEST_F(RunTest, KeepLettersOptionReachesTheNames) {
     window->queue().Add(deck("a.pptx", "Ελλάδα"));
-    setText("Text1", out);
+    setText("OutputFolder", out);
     auto* keep = window->findChild<QCheckBox*>("KeepLetters");
     for (bool on : {true, false}) {
         keep->setChecked(on);
         fs::remove_all(out);
         fs::create_directories(out);
         dialogs.inputs = {"1"};
-        window->pushButton2Click();
+        startRun();
         // Off, the Greek letters fall to the Windows-1252 filter.
         EXPECT_EQ(ListFolder(out), (std::vector<std::string>{on ? "Ελλάδα.pptx" : "??????.pptx"})) << on;
     }
 }
 
-TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedPerFile) {
+// An answer or a pause that does not fit is said once, not once per file.
+TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedOnce) {
     window->queue().Add(deck("a.pptx", "Alpha"));
     window->queue().Add(deck("b.pptx", "Beta"));
-    setText("Text1", out);
-    setText("Text2", "soon");
+    setText("OutputFolder", out);
+    auto firstLines = [&] {
+        std::vector<std::string> lines;
+        for (const auto& r : dialogs.reports())
+            lines.push_back(r.substr(0, r.find("\r\r")));
+        return lines;
+    };
+    const std::string run = "\r\nin Vellumsort2021/08/31.Form1.PushButton2_Click at line ";
+
+    // X too large: said once, and nothing is read or written.
     dialogs.inputs = {"3000000000"};
-    window->pushButton2Click();
-    std::vector<std::string> lines;
-    for (const auto& r : dialogs.reports())
-        lines.push_back(r.substr(0, r.find("\r\r")));
-    std::string run = "in Vellumsort2021/08/31.Form1.PushButton2_Click at line ";
-    std::string a = in + "/a.pptx\r\n", b = in + "/b.pptx\r\n";
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{a + "Overflow\r\n" + run + "146", a + "Type mismatch\r\n" + run + "150",
-                                        b + "Overflow\r\n" + run + "146", b + "Type mismatch\r\n" + run + "150"}));
+    startRun();
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"Overflow" + run + "146"}));
     EXPECT_TRUE(fs::is_empty(out));
+    EXPECT_TRUE(closings().empty());
+    EXPECT_FALSE(window->isBusy());
+
+    // A pause that is no number: said once, and the run goes on without pausing.
+    dialogs.asked.clear();
+    setText("Pause", "soon");
+    dialogs.inputs = {"1"};
+    startRun();
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"Type mismatch" + run + "150"}));
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Alpha.pptx", "Beta.pptx"}));
     EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
 }
 
 TEST_F(RunTest, ClearListRefusedMidRunAndTheRunEndsWithTheQueue) {
     for (int i = 1; i <= 3; ++i)
         window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
-    setText("Text1", out);
+    setText("OutputFolder", out);
     dialogs.inputs = {"1"};
     bool pressed = false;
     QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
         if (value == 33 && !pressed) {
             pressed = true;
-            window->pushButton3Click(); // Clear List does nothing while busy
+            window->clearListClick(); // Clear List does nothing while busy
             EXPECT_EQ(window->queue().Count(), 3);
             window->queue().Clear(); // the queue changes under the run anyway
         }
     });
-    window->pushButton2Click();
+    startRun();
     EXPECT_TRUE(pressed);
     EXPECT_EQ(dialogs.texts("input").size(), 1u);
     EXPECT_TRUE(dialogs.texts("message").empty());
@@ -376,9 +403,9 @@ TEST_F(RunTest, ClearListRefusedMidRunAndTheRunEndsWithTheQueue) {
 TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
     for (int i = 1; i <= 4; ++i)
         window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
-    setText("Text1", out);
-    setText("Text2", "30");
-    auto* button = window->findChild<QPushButton*>("PushButton2");
+    setText("OutputFolder", out);
+    setText("Pause", "30");
+    auto* button = window->findChild<QPushButton*>("StartRenaming");
     struct Case {
         bool duringPause; // pressed during file 1's pause, or as file 2 comes up (before it is read)
         std::vector<std::string> copies;
@@ -391,12 +418,15 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
         fs::create_directories(out);
         dialogs.asked.clear();
         dialogs.inputs = {"1"};
-        double now = 100.0;
+        // The pause's clock runs on the run's thread: the press it makes reaches the window as a user's would.
+        std::atomic<double> now = 100.0;
+        std::atomic<bool> pressed = false;
         clock = [&] {
-            now += 0.5;
-            if (c.duringPause && now > 110 && window->runInProgress())
-                button->click();
-            return now;
+            now = now + 0.5;
+            if (c.duringPause && now > 110 && !pressed.exchange(true))
+                QMetaObject::invokeMethod(
+                    button, [button] { button->click(); }, Qt::QueuedConnection);
+            return now.load();
         };
         std::vector<std::string> captions;
         auto watch = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString& text) {
@@ -405,7 +435,7 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
             if (value == 50 && !c.duringPause)
                 button->click();
         });
-        button->click();
+        click(button);
         QObject::disconnect(watch);
         EXPECT_EQ(captions, std::vector<std::string>(c.copies.size(), "Stop Renaming"));
         EXPECT_EQ(button->text(), "Start Renaming");
@@ -421,9 +451,9 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
     // The window stays usable: the next run starts afresh and covers every file.
     clock = [] { return 100.0; };
     dialogs.asked.clear();
-    setText("Text2", "0");
+    setText("Pause", "0");
     dialogs.inputs = {"1"};
-    button->click();
+    click(button);
     EXPECT_TRUE(dialogs.texts("message").empty());
     EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
     EXPECT_EQ(ListFolder(out).size(), 4u);
@@ -431,7 +461,7 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
 
 TEST_F(RunTest, CancelAtXOrYAbandonsTheRunSilently) {
     window->queue().Add(deck("a.pptx", "Alpha"));
-    setText("Text1", out);
+    setText("OutputFolder", out);
     struct Case {
         RenameMode mode;
         std::deque<std::optional<std::string>> answers;
@@ -445,7 +475,7 @@ TEST_F(RunTest, CancelAtXOrYAbandonsTheRunSilently) {
         dialogs.asked.clear();
         setMode(c.mode);
         dialogs.inputs = c.answers;
-        window->pushButton2Click();
+        startRun();
         EXPECT_EQ(dialogs.texts("input"), c.prompts);
         std::vector<std::string> expected;
         if (c.prompts.size() == 2 && c.prompts[1] == "Enter X")
@@ -463,7 +493,7 @@ TEST_F(RunTest, FolderAddDuringARunKeepsTheWindowBusy) {
     for (int i = 1; i <= 2; ++i)
         window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
     WriteFile(in + "/extra.ppt", "x");
-    setText("Text1", out);
+    setText("OutputFolder", out);
     dialogs.inputs = {"1"};
     bool added = false;
     QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
@@ -472,16 +502,16 @@ TEST_F(RunTest, FolderAddDuringARunKeepsTheWindowBusy) {
         added = true;
         dialogs.inputs = {"ppt"};
         dialogs.folders = {in};
-        window->pushButton5Click(); // ends its own hold, not the run's
+        window->addFolderClick(); // ends its own hold, not the run's
         EXPECT_TRUE(window->isBusy());
         EXPECT_EQ(window->pointer(), MainWindow::Pointer::Wait);
         int queued = window->queue().Count();
-        window->pushButton3Click();
+        window->clearListClick();
         window->selectPosition(1);
         window->removeSelectedEntry();
         EXPECT_EQ(window->queue().Count(), queued);
     });
-    window->pushButton2Click();
+    startRun();
     EXPECT_TRUE(added);
     EXPECT_TRUE(dialogs.texts("message").empty());
     EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
@@ -491,23 +521,23 @@ TEST_F(RunTest, FolderAddDuringARunKeepsTheWindowBusy) {
 
 TEST_F(RunTest, PauseLetsEventsRunAndEndsAtMidnight) {
     window->queue().Add(deck("a.pptx", "Alpha"));
-    setText("Text1", out);
-    setText("Text2", "5");
+    setText("OutputFolder", out);
+    setText("Pause", "5");
     std::vector<double> ticks = {86398.0, 86399.0, 86399.9, 3.0};
     std::size_t next = 0;
     clock = [&] { return ticks[std::min(next++, ticks.size() - 1)]; };
     dialogs.inputs = {"1"};
-    window->pushButton2Click();
+    startRun();
     EXPECT_EQ(next, 4u); // the wait crossing midnight ended there instead of waiting for five seconds
     EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
 }
 
 TEST_F(RunTest, AddFilesFromTheDialog) {
     dialogs.files = {{}, {"/data//one.pptx"}, {"/data/x//a.ppt", "/data/x//b.odp"}};
-    window->pushButton1Click();
+    window->addFilesClick();
     EXPECT_EQ(window->queue().Count(), 0);
-    window->pushButton1Click();
-    window->pushButton1Click();
+    window->addFilesClick();
+    window->addFilesClick();
     EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/data//one.pptx", "/data/x/a.ppt", "/data/x/b.odp"}));
     EXPECT_EQ(dialogs.filtersSeen,
               (std::vector<std::string>{"Presentations (*.p* *.odp *.otp *.fodp)", "All Files (*)"}));
@@ -522,17 +552,17 @@ TEST_F(RunTest, AddFolderAsksExtensionAndFolderAndQueuesInWalkOrder) {
     ::chmod((in + "/sub/.readonly.ppt").c_str(), 0444);
 
     dialogs.inputs = {""}; // cancelled: nothing stored
-    window->pushButton5Click();
+    window->addFolderClick();
     EXPECT_EQ(store.GetSetting("Extension", "absent"), "absent");
     dialogs.inputs = {"doc"};
     dialogs.folders = {""}; // picker cancelled: the extension stays stored
-    window->pushButton5Click();
+    window->addFolderClick();
     EXPECT_EQ(store.GetSetting("Extension", ""), "doc");
     EXPECT_EQ(store.GetSetting("LastFolder", "absent"), "absent");
 
     dialogs.inputs = {"ppt"};
     dialogs.folders = {in};
-    window->pushButton5Click();
+    window->addFolderClick();
     EXPECT_EQ(dialogs.lastPreset, "doc");
     EXPECT_EQ(dialogs.texts("input").back(), "Enter file extension to load:\r\r(* for all files, txt for all txt "
                                              "files, doc for all doc files, etc.)");
@@ -542,7 +572,7 @@ TEST_F(RunTest, AddFolderAsksExtensionAndFolderAndQueuesInWalkOrder) {
     EXPECT_EQ(window->pointer(), MainWindow::Pointer::Arrow);
     dialogs.inputs = {"ppt"};
     dialogs.folders = {in};
-    window->pushButton5Click();
+    window->addFolderClick();
     EXPECT_EQ(dialogs.lastInitialFolder, in);
     EXPECT_EQ(window->queue().Count(), 6); // the same folder twice queues its files twice
 }
@@ -552,7 +582,7 @@ TEST_F(RunTest, DropsQueueFilesAndWalkFolders) {
     WriteFile(in + "/F/one.ppt", "x");
     WriteFile(in + "/F/G/two.txt", "x");
     window->show();
-    auto* view = window->findChild<QTreeView*>("ListView1");
+    auto* view = window->findChild<QTreeView*>("QueueList");
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(in + "/~lock.pptx")),
                    QUrl::fromLocalFile(QString::fromStdString(in + "/F"))});
@@ -574,7 +604,7 @@ TEST_F(RunTest, DropsQueueFilesAndWalkFolders) {
 TEST_F(RunTest, RemoveAndReorderInTheList) {
     for (const char* p : {"/a", "/b", "/c"})
         window->queue().Add(p);
-    auto* view = window->findChild<QTreeView*>("ListView1");
+    auto* view = window->findChild<QTreeView*>("QueueList");
     view->resize(view->size()); // lay out rows
     QApplication::processEvents();
     QRect row2 = view->visualRect(view->model()->index(1, 0));
@@ -604,7 +634,7 @@ TEST_F(RunTest, RemoveAndReorderInTheList) {
     {
         BusyState::Hold busy(window->busyState());
         QApplication::sendEvent(view, &del);
-        window->pushButton3Click();
+        window->clearListClick();
         EXPECT_EQ(window->queue().Count(), 3);
     }
     QKeyEvent other(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
@@ -612,14 +642,14 @@ TEST_F(RunTest, RemoveAndReorderInTheList) {
     EXPECT_EQ(window->queue().Count(), 3);
     QApplication::sendEvent(view, &del);
     EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/a", "/c"}));
-    window->pushButton3Click();
+    window->clearListClick();
     EXPECT_EQ(window->queue().Count(), 0);
 }
 
 TEST_F(RunTest, DeleteAfterADragThatScrolledRemovesTheMovedEntry) {
     for (int i = 1; i <= 40; ++i)
         window->queue().Add("/f" + std::to_string(i));
-    auto* view = window->findChild<QTreeView*>("ListView1");
+    auto* view = window->findChild<QTreeView*>("QueueList");
     window->show();
     QApplication::processEvents();
     // The last row that is wholly visible, and the one above it.
@@ -655,16 +685,15 @@ TEST_F(RunTest, DeleteAfterADragThatScrolledRemovesTheMovedEntry) {
 TEST_F(RunTest, ClosingMidRunLeavesNoPartialFiles) {
     for (int i = 1; i <= 3; ++i)
         window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
-    setText("Text1", out);
+    setText("OutputFolder", out);
     dialogs.inputs = {"1"};
     QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
         if (value == 66)
             window->close();
     });
-    window->findChild<QPushButton*>("PushButton2")->click();
+    click(window->findChild<QPushButton*>("StartRenaming"));
     // Closed as file 2 came up: file 1's copy is complete, file 2 was never started, no working copy is left.
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx"}));
     EXPECT_TRUE(dialogs.texts("message").empty()); // no "Done." after closing
     EXPECT_TRUE(closings().empty());
-    ResetCancel();
 }

@@ -69,7 +69,7 @@ TEST_F(CliTest, RenamesInQueueOrderAndResolvesCollisions) {
         EXPECT_EQ(r.out, deckA + " -> " + folder + "/Quarterly Report.pptx\n" + deckB + " -> " + folder +
                              "/Quarterly Report (2).pptx\n" + empty + ": no text\n" + deckA + " -> " + folder +
                              "/Quarterly Report.pptx\n");
-        EXPECT_EQ(r.err, "3 renamed, 1 without text, 0 failed\n");
+        EXPECT_EQ(r.err, "2 renamed, 1 already there, 1 without text, 0 failed\n");
         EXPECT_EQ(ListFolder(folder), (std::vector<std::string>{"Quarterly Report (2).pptx", "Quarterly Report.pptx"}));
     }
 }
@@ -154,7 +154,6 @@ TEST_F(CliTest, StopsCleanlyWhenNobodyReadsTheOutput) {
     for (int i = 0; i < 6; ++i)
         args.push_back(i % 2 ? deckA : deckB);
     EXPECT_EQ(runCli(args, closedPipe, err), 1);
-    ResetCancel();
     EXPECT_NE(err.str().find("Interrupted."), std::string::npos) << err.str();
     for (const auto& name : ListFolder(out))
         EXPECT_NE(name.front(), '.') << "a working copy was left behind: " << name;
@@ -166,7 +165,7 @@ TEST_F(CliTest, FailuresGiveTheirFirstCauseOrEveryStepWhenVerbose) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, deckA + " -> " + out + "/Quarterly.pptx\n");
     EXPECT_EQ(r.err, broken + ": Not a presentation file\n" + broken + ": Not a presentation file\n" +
-                         "1 renamed, 0 without text, 2 failed\n");
+                         "1 renamed, 0 already there, 0 without text, 2 failed\n");
 
     const std::string where = " (in Vellumsort2021/08/31.Powerpoint1.RenameFile at line ";
     auto verbose = Cli({"--out", out, "--verbose", "--jobs", "2", broken, deckA});
@@ -174,7 +173,7 @@ TEST_F(CliTest, FailuresGiveTheirFirstCauseOrEveryStepWhenVerbose) {
     EXPECT_EQ(verbose.err, broken + ": Not a presentation file" + where + "122)\n" + broken +
                                ": The presentation is not open" + where + "128)\n" + broken +
                                ": The presentation is not open" + where + "272)\n" +
-                               "1 renamed, 0 without text, 1 failed\n");
+                               "0 renamed, 1 already there, 0 without text, 1 failed\n");
 }
 
 TEST_F(CliTest, JsonGivesOneObjectPerFileInQueueOrder) {
@@ -189,7 +188,9 @@ TEST_F(CliTest, JsonGivesOneObjectPerFileInQueueOrder) {
             args.insert(args.begin(), "--dry-run");
         auto r = Cli(args);
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "2 renamed, 1 without text, 1 failed\n"); // stdout holds nothing but the objects
+        // stdout holds nothing but the objects
+        EXPECT_EQ(r.err, pass == "run again" ? "0 renamed, 2 already there, 1 without text, 1 failed\n"
+                                             : "2 renamed, 0 already there, 1 without text, 1 failed\n");
 
         std::vector<nlohmann::json> lines;
         std::istringstream in(r.out);
@@ -425,7 +426,7 @@ TEST_F(CliTest, FewDescriptorsNeverPlaceATwinTwice) {
         auto r = Cli(args);
         return std::to_string(r.code) + "\n" + r.err;
     });
-    EXPECT_EQ(said, "0\n12 renamed, 0 without text, 0 failed\n");
+    EXPECT_EQ(said, "0\n1 renamed, 11 already there, 0 without text, 0 failed\n");
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
 }
 
@@ -440,7 +441,7 @@ TEST_F(CliTest, HostileSourcesGetOneLineEachAndTheRunGoesOn) {
     EXPECT_EQ(r.out, dir.file("a.pptx?forged.pptx -> nowhere.pptx -> " + out + "/Quarterly.pptx\n"));
     EXPECT_EQ(r.err, pipe + ": Not a presentation file\n" + missing +
                          ": Cannot open the file: No such file or directory\n" +
-                         "1 renamed, 0 without text, 2 failed\n");
+                         "1 renamed, 0 already there, 0 without text, 2 failed\n");
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Quarterly.pptx"}));
 }
 

@@ -1,6 +1,6 @@
 // Copying never leaves a partial output and never touches the original, whatever fails.
 #include "engine/file_copy.h"
-#include "engine/rename_file.h"
+#include "engine/rename_session.h"
 #include "engine/text_rules.h"
 #include "support/fixtures.h"
 
@@ -35,17 +35,18 @@ TEST(WorkingCopy, FailedCopyLeavesNothingAndOriginalUntouched) {
     std::string out = dir.path() + "/out";
     ::mkdir(out.c_str(), 0755);
 
-    WorkingCopy::failFillsAfter(100); // the disk "fills up" after 100 bytes
-    ReportList reports;
-    RenameEnvironment env;
-    env.sink = &reports;
-    env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
-    auto r = RenameFile(source, out, 1, 0, env);
+    RunOptions options;
+    options.outputFolder = out;
+    SessionEnvironment env;
+    env.diskFullAfter = 100; // the disk "fills up" after 100 bytes
+    RenameSession session(options, env);
+    auto r = session.run(source, RenameSession::Action::Copy);
     EXPECT_EQ(r.kind, OutcomeKind::Failed);
-    ASSERT_EQ(reports.reports().size(), 2u);
-    EXPECT_EQ(reports.reports()[0].line, 116);
-    EXPECT_EQ(reports.reports()[0].description, "Cannot write the copy: No space left on device");
-    EXPECT_EQ(reports.reports()[1].line, 316);
+    ASSERT_EQ(r.problems.size(), 2u);
+    EXPECT_EQ(r.problems[0].step, 116);
+    EXPECT_EQ(r.problems[0].failure.description, "Cannot write the copy: No space left on device");
+    EXPECT_EQ(r.problems[0].failure.kind, FailureKind::NoSpace);
+    EXPECT_EQ(r.problems[1].step, 316);
     EXPECT_TRUE(ListFolder(out).empty());
     EXPECT_EQ(ReadFile(source), before);
 }

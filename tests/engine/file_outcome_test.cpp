@@ -8,8 +8,8 @@ using namespace deckwright;
 
 namespace {
 
-ErrorReport Report(int line, std::string description) {
-    return ErrorReport{std::move(description), location::kRenameFile, line};
+StepProblem Report(int step, std::string description, FailureKind kind = FailureKind::Damaged) {
+    return StepProblem{step, fail(kind, std::move(description))};
 }
 
 } // namespace
@@ -41,7 +41,8 @@ TEST(FileOutcomeJson, OneValidObjectPerLineWhateverThePathHolds) {
                        OutcomeKind::Failed,
                        "",
                        "",
-                       {Report(122, "Not a presentation file"), Report(272, "line\r\nbreak")}};
+                       {Report(122, "Not a presentation file", FailureKind::NotAPresentation),
+                        Report(272, "line\r\nbreak", FailureKind::NotOpen)}};
     FileOutcome renamed{
         "/in/q3.pptx", OutcomeKind::Renamed, "/out/Q3 \xe2\x80\x93 Plan.pptx", "Q3 \xe2\x80\x93 Plan", {}};
     FileOutcome noText{"/in/blank.odp", OutcomeKind::NoText, "", "", {}};
@@ -65,6 +66,10 @@ TEST(FileOutcomeJson, OneValidObjectPerLineWhateverThePathHolds) {
     EXPECT_EQ(j["reports"][1]["step"], 272);
     EXPECT_EQ(j["reports"][1]["where"], location::kRenameFile);
     EXPECT_EQ(j["reports"][1]["description"], "line\r\nbreak");
+    EXPECT_EQ(j["reports"][0]["kind"], "not-a-presentation");
+    EXPECT_EQ(j["reports"][1]["kind"], "not-open");
+    // The edge's form of the same problems: the rename's location, the step, the text.
+    EXPECT_EQ(failed.reports()[1], (ErrorReport{"line\r\nbreak", location::kRenameFile, 272}));
 
     j = nlohmann::json::parse(OutcomeJsonLine(renamed));
     EXPECT_EQ(j["outcome"], "renamed");

@@ -1,6 +1,6 @@
 // File-system faults around the copy and the walk, made with real kernel conditions, and what each must leave.
 #include "engine/file_copy.h"
-#include "engine/rename_file.h"
+#include "engine/rename_session.h"
 #include "engine/text_rules.h"
 #include "queue/folder_walk.h"
 #include "support/fixtures.h"
@@ -276,7 +276,8 @@ const std::vector<Fault> kFaults = {
              if (i == 1)
                  s.write("in/b.pptx", "no longer a presentation");
          };
-         sc.expected = {{Kind::Renamed, "Delta.pptx", {}}, {Kind::Failed, "", OpenFailed(NotAPresentation().description)}};
+         sc.expected = {{Kind::Renamed, "Delta.pptx", {}},
+                        {Kind::Failed, "", OpenFailed(NotAPresentation().description)}};
          return sc;
      }},
     {"source-replaced-by-a-fifo",
@@ -288,7 +289,8 @@ const std::vector<Fault> kFaults = {
              if (i == 0)
                  s.fifo(path);
          };
-         sc.expected = {{Kind::Failed, "", OpenFailed(NotAPresentation().description)}, {Kind::Renamed, "Bravo.pptx", {}}};
+         sc.expected = {{Kind::Failed, "", OpenFailed(NotAPresentation().description)},
+                        {Kind::Renamed, "Bravo.pptx", {}}};
          return sc;
      }},
     {"files-without-text-are-never-copied",
@@ -458,21 +460,20 @@ TEST_P(FsFaults, ReportPerFileAndLeaveNothingBehind) {
         SCOPED_TRACE("file " + std::to_string(i + 1));
         if (sc.beforeFile)
             sc.beforeFile(i);
-        ReportList reports;
-        RenameEnvironment env;
-        env.sink = &reports;
-        env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
-        PreparedRename job = PrepareRename(sc.queue[i], s.out, 9, 0, env);
+        RunOptions options;
+        options.words = 9;
+        options.outputFolder = s.out;
+        RenameSession session(options);
+        PreparedRename job = session.prepare(sc.queue[i], RenameSession::Action::Copy);
         if (sc.afterCopy)
             sc.afterCopy(i);
-        FileOutcome r = FinishRename(job, env);
+        FileOutcome r = session.finish(job, RenameSession::Action::Copy);
 
         const FileExpect& want = sc.expected[i];
         Reports got;
-        for (const auto& report : reports.reports())
-            got.emplace_back(report.line, report.description);
+        for (const auto& p : r.problems)
+            got.emplace_back(p.step, p.failure.description);
         EXPECT_EQ(got, want.reports);
-        EXPECT_EQ(r.reports, reports.reports()) << "the outcome carries every report the sink saw";
         EXPECT_EQ(r.kind, want.kind);
         if (!want.placed.empty()) {
             EXPECT_EQ(r.destination, s.out + "/" + want.placed);

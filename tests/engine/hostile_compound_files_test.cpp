@@ -1,4 +1,4 @@
-// Damaged, hostile and foreign compound files, each mapped to the description it must fail with.
+// Damaged, hostile and foreign compound files, each mapped to the kind and description it must fail with.
 #include "base/limits.h"
 #include "formats/open_presentation.h"
 #include "support/fixtures.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 using namespace deckwright;
@@ -67,49 +68,52 @@ struct Hostile {
     bool wholeDescription = true; // else the description only starts so (the rest names a layout offset)
 };
 
+using Kind = FailureKind;
+
 struct Case {
     const char* name;
+    Kind kind; // of the failure
     std::function<Hostile()> make;
 };
 
 // What the reader first fails on: opening, or reading any slide, header or footer.
-std::string FirstFailure(const std::string& path) {
+std::optional<Failure> FirstFailure(const std::string& path) {
     auto p = OpenPresentation(path);
     if (!p)
-        return p.error();
+        return p.failure();
     auto count = p.value()->slideCount();
     if (!count)
-        return count.error();
+        return count.failure();
     for (int n = 1; n <= count.value(); ++n)
         if (auto shapes = p.value()->shapeCount(n); !shapes)
-            return shapes.error();
+            return shapes.failure();
     if (auto header = p.value()->headerText(); !header)
-        return header.error();
+        return header.failure();
     if (auto footer = p.value()->footerText(); !footer)
-        return footer.error();
-    return "(no failure)";
+        return footer.failure();
+    return std::nullopt;
 }
 
 const std::vector<Case> kCases = {
-    {"header-cut-short",
+    {"header-cut-short", Kind::Damaged,
      [] {
          return Hostile{CfbImage(SmallPpt().streams()).bytes().substr(0, 300),
                         kCfb + "the file is shorter than its 512-byte header"};
      }},
-    {"sector-size",
+    {"sector-size", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          PutU16(img.bytes(), 30, 10);
          return Hostile{img.bytes(), kCfb + "sector size 2^10 is neither 512 nor 4096"};
      }},
-    {"fat-larger-than-file",
+    {"fat-larger-than-file", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.setHeader(44, 1000);
          return Hostile{img.bytes(), kCfb + "the header declares 1000 FAT sectors but the file holds " +
                                          std::to_string(img.sectorCount()) + " sectors"};
      }},
-    {"difat-loop",
+    {"difat-loop", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          std::uint32_t difat = img.sectorCount();
@@ -120,7 +124,7 @@ const std::vector<Case> kCases = {
          PutU32(img.bytes(), img.sectorOffset(difat) + 508, difat); // its next DIFAT sector is itself
          return Hostile{img.bytes(), kCfb + "the sector chain of the DIFAT loops at sector " + std::to_string(difat)};
      }},
-    {"difat-outside-file",
+    {"difat-outside-file", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.grow(200);
@@ -128,13 +132,13 @@ const std::vector<Case> kCases = {
          img.setHeader(68, 99999);
          return Hostile{img.bytes(), kCfb + "the DIFAT chain points outside the file at sector 99999"};
      }},
-    {"fat-sector-outside-file",
+    {"fat-sector-outside-file", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.setHeader(76, 99999);
          return Hostile{img.bytes(), kCfb + "FAT sector 0 lies outside the file (sector 99999)"};
      }},
-    {"fat-chain-loop",
+    {"fat-chain-loop", Kind::Damaged,
      [] {
          CfbImage img(LargePpt().streams());
          std::uint32_t s = img.start("PowerPoint Document");
@@ -142,14 +146,14 @@ const std::vector<Case> kCases = {
          return Hostile{img.bytes(),
                         kCfb + "the sector chain of " + kStream + " loops at sector " + std::to_string(s + 1)};
      }},
-    {"fat-chain-outside-file",
+    {"fat-chain-outside-file", Kind::Damaged,
      [] {
          CfbImage img(LargePpt().streams());
          img.setFat(img.start("PowerPoint Document"), 5000);
          return Hostile{img.bytes(),
                         kCfb + "the sector chain of " + kStream + " points outside the file at sector 5000"};
      }},
-    {"fat-chain-free-link",
+    {"fat-chain-free-link", Kind::Damaged,
      [] {
          CfbImage img(LargePpt().streams());
          std::uint32_t s = img.start("PowerPoint Document");
@@ -157,33 +161,33 @@ const std::vector<Case> kCases = {
          return Hostile{img.bytes(), kCfb + "the sector chain of " + kStream + " breaks after sector " +
                                          std::to_string(s) + " with a free or reserved link"};
      }},
-    {"sector-shared-with-directory",
+    {"sector-shared-with-directory", Kind::Damaged,
      [] {
          CfbImage img(LargePpt().streams());
          img.setFat(img.start("PowerPoint Document"), img.directorySector());
          return Hostile{img.bytes(), kCfb + "sector " + std::to_string(img.directorySector()) +
                                          " is used by both the directory and " + kStream};
      }},
-    {"directory-cycle",
+    {"directory-cycle", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.setEntry(img.entry("PowerPoint Document"), CfbImage::kRight, img.entry("Current User"));
          return Hostile{img.bytes(),
                         kCfb + "the directory tree loops at entry " + std::to_string(img.entry("Current User"))};
      }},
-    {"directory-entry-missing",
+    {"directory-entry-missing", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.setEntry(1, CfbImage::kRight, 500);
          return Hostile{img.bytes(), kCfb + "directory entry 1 points to entry 500, which does not exist"};
      }},
-    {"directory-without-root",
+    {"directory-without-root", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.bytes()[img.sectorOffset(img.directorySector()) + 66] = 1;
          return Hostile{img.bytes(), kCfb + "the first directory entry is not the root storage"};
      }},
-    {"stream-longer-than-chain",
+    {"stream-longer-than-chain", Kind::Damaged,
      [] {
          PptFile file = LargePpt();
          CfbImage img(file.streams());
@@ -192,13 +196,13 @@ const std::vector<Case> kCases = {
          return Hostile{img.bytes(), kCfb + kStream + " needs " + std::to_string((size + 2048 + 511) / 512) +
                                          " sectors but its chain ends after " + std::to_string((size + 511) / 512)};
      }},
-    {"stream-size-absurd",
+    {"stream-size-absurd", Kind::Damaged,
      [] {
          CfbImage img(LargePpt().streams());
          img.setEntry(img.entry("PowerPoint Document"), CfbImage::kSize, 0xFFFFFF00);
          return Hostile{img.bytes(), kCfb + kStream + " declares 4294967040 bytes, more than the file holds"};
      }},
-    {"truncated-in-last-sector",
+    {"truncated-in-last-sector", Kind::Damaged,
      [] {
          PptFile file = LargePpt();
          CfbImage img(file.streams());
@@ -206,14 +210,14 @@ const std::vector<Case> kCases = {
          std::string bytes = img.bytes().substr(0, img.sectorOffset(last) + 10);
          return Hostile{bytes, kCfb + "the file ends inside sector " + std::to_string(last) + " (it is truncated)"};
      }},
-    {"mini-chain-outside-mini-stream",
+    {"mini-chain-outside-mini-stream", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.setMiniFat(img.start("PowerPoint Document"), 999);
          return Hostile{img.bytes(), kCfb + "the mini sector chain of " + kStream +
                                          " points outside the mini stream at mini sector 999"};
      }},
-    {"mini-chain-loop",
+    {"mini-chain-loop", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          std::uint32_t m = img.start("PowerPoint Document");
@@ -221,7 +225,7 @@ const std::vector<Case> kCases = {
          return Hostile{img.bytes(),
                         kCfb + "the mini sector chain of " + kStream + " loops at mini sector " + std::to_string(m)};
      }},
-    {"mini-stream-cut-short",
+    {"mini-stream-cut-short", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.setEntry(0, CfbImage::kSize, 64); // holds the Current User stream only
@@ -229,40 +233,40 @@ const std::vector<Case> kCases = {
                                          " points outside the mini stream at mini sector " +
                                          std::to_string(img.start("PowerPoint Document"))};
      }},
-    {"mini-stream-absurd",
+    {"mini-stream-absurd", Kind::Damaged,
      [] {
          CfbImage img(SmallPpt().streams());
          img.setEntry(0, CfbImage::kSize, 0x7FFFFFFF);
          return Hostile{img.bytes(), kCfb + "the mini stream declares 2147483647 bytes, more than the file holds"};
      }},
-    {"other-office-document",
+    {"other-office-document", Kind::NotAPresentation,
      [] {
          return Hostile{CfbImage({{"WordDocument", std::string(600, 'w')}, {"1Table", "t"}}).bytes(),
                         NotAPresentation().description};
      }},
-    {"encrypted-ooxml-package",
+    {"encrypted-ooxml-package", Kind::Encrypted,
      [] {
          return Hostile{CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", "p"}}).bytes(),
                         PasswordProtected().description};
      }},
-    {"encrypted-current-user",
+    {"encrypted-current-user", Kind::Encrypted,
      [] {
          PptFile file = SmallPpt();
          PutU32(file.currentUser, 12, 0xF3D1C4DF);
          return Hostile{CfbImage(file.streams()).bytes(), PasswordProtected().description};
      }},
-    {"encrypted-crypt-session",
+    {"encrypted-crypt-session", Kind::Encrypted,
      [] {
          PptDeck deck;
          deck.slides = {{TextBoxShape(u"secret")}};
          deck.cryptSession = true;
          return Hostile{CfbImage(BuildPpt(deck).streams()).bytes(), PasswordProtected().description};
      }},
-    {"powerpoint-4",
+    {"powerpoint-4", Kind::TooOld,
      [] {
          return Hostile{CfbImage({{"PP40", std::string(700, 'p')}}).bytes(), kOldFormat};
      }},
-    {"powerpoint-95",
+    {"powerpoint-95", Kind::TooOld,
      [] {
          return Hostile{CfbImage({{"Current User", std::string("\x0b\0\0\0Someone", 11)},
                                   {"PersistentStorage Directory", "d"},
@@ -270,12 +274,12 @@ const std::vector<Case> kCases = {
                             .bytes(),
                         kOldFormat};
      }},
-    {"current-user-missing",
+    {"current-user-missing", Kind::Damaged,
      [] {
          return Hostile{CfbImage({{"PowerPoint Document", SmallPpt().document}}).bytes(),
                         "The file is damaged: the Current User stream is missing"};
      }},
-    {"saved-edits-past-the-limit",
+    {"saved-edits-past-the-limit", Kind::TooLarge,
      [] {
          // Each edit is a record of its own, all sharing the first edit's persist directory.
          PptFile file = SmallPpt();
@@ -285,7 +289,7 @@ const std::vector<Case> kCases = {
          return Hostile{CfbImage(file.streams()).bytes(),
                         kDoc + "the chain of saved edits is longer than " + std::to_string(limits::kMaxSavedEdits)};
      }},
-    {"persist-objects-past-the-limit",
+    {"persist-objects-past-the-limit", Kind::TooLarge,
      [] {
          // One run of offsets whose count overflows its field, as LibreOffice writes them, taken whole.
          PptFile file = SmallPpt();
@@ -299,19 +303,19 @@ const std::vector<Case> kCases = {
          return Hostile{CfbImage(file.streams()).bytes(), kDoc + "the persist directories give more than " +
                                                               std::to_string(limits::kMaxPersistObjects) + " objects"};
      }},
-    {"saved-edit-missing",
+    {"saved-edit-missing", Kind::Damaged,
      [] {
          PptFile file = SmallPpt();
          PutU32(file.currentUser, 16, file.documentOffset);
          return Hostile{CfbImage(file.streams()).bytes(), kDoc + "no saved-edit record at offset 0"};
      }},
-    {"document-not-in-persist-directory",
+    {"document-not-in-persist-directory", Kind::Damaged,
      [] {
          PptFile file = SmallPpt();
          PutU32(file.document, file.userEditOffset + 24, 99);
          return Hostile{CfbImage(file.streams()).bytes(), kDoc + "the document record is not in the persist directory"};
      }},
-    {"document-past-stream-end",
+    {"document-past-stream-end", Kind::Damaged,
      [] {
          PptFile file = SmallPpt();
          PutU32(file.document, file.documentOffset + 4, 100000);
@@ -319,7 +323,7 @@ const std::vector<Case> kCases = {
                                                               std::to_string(8 + 100000 - file.document.size()) +
                                                               " bytes past its parent"};
      }},
-    {"shape-record-past-its-parent",
+    {"shape-record-past-its-parent", Kind::Damaged,
      [] {
          PptFile file = SmallPpt();
          std::size_t fsp = Find(file.document, U16((202 << 4) | 2) + U16(0xF00A) + U32(8));
@@ -327,7 +331,7 @@ const std::vector<Case> kCases = {
          return Hostile{CfbImage(file.streams()).bytes(),
                         kDoc + "the record at offset " + std::to_string(fsp) + " (type 0xF00A) runs ", false};
      }},
-    {"records-nested-too-deep",
+    {"records-nested-too-deep", Kind::TooLarge,
      [] {
          std::string nested = TextBoxShape(u"deep");
          for (int i = 0; i < 70; ++i)
@@ -337,14 +341,14 @@ const std::vector<Case> kCases = {
          return Hostile{CfbImage(BuildPpt(deck).streams()).bytes(),
                         kDoc + "records nest deeper than 64 levels at offset ", false};
      }},
-    {"slide-not-in-persist-directory",
+    {"slide-not-in-persist-directory", Kind::Damaged,
      [] {
          PptFile file = SmallPpt();
          PutU32(file.document, SlideEntryId(file.document), 99);
          return Hostile{CfbImage(file.streams()).bytes(),
                         kDoc + "slide 1: persist object 99 is not in the persist directory"};
      }},
-    {"slide-entry-names-the-master",
+    {"slide-entry-names-the-master", Kind::Damaged,
      [] {
          PptFile file = SmallPpt();
          PutU32(file.document, SlideEntryId(file.document), 2);
@@ -365,11 +369,13 @@ TEST_P(HostileCompoundFiles, FailWithTheirDescription) {
     Hostile h = GetParam().make();
     std::string path = dir.file(std::string(GetParam().name) + ".ppt");
     WriteFile(path, h.bytes);
-    std::string got = FirstFailure(path);
+    auto got = FirstFailure(path);
+    ASSERT_TRUE(got) << "read without failing";
     if (h.wholeDescription)
-        EXPECT_EQ(got, h.expected);
+        EXPECT_EQ(got->description, h.expected);
     else
-        EXPECT_EQ(got.substr(0, h.expected.size()), h.expected) << got;
+        EXPECT_EQ(got->description.substr(0, h.expected.size()), h.expected) << got->description;
+    EXPECT_EQ(static_cast<int>(got->kind), static_cast<int>(GetParam().kind)) << "the kind of " << got->description;
 }
 
 INSTANTIATE_TEST_SUITE_P(CompoundFiles, HostileCompoundFiles, ::testing::ValuesIn(kCases), [](const auto& info) {
@@ -385,6 +391,7 @@ TEST(HostileCompoundFileBases, OpenUndamaged) {
     TempDir dir;
     for (const PptFile& file : {SmallPpt(), LargePpt()}) {
         file.save(dir.file("base.ppt"));
-        EXPECT_EQ(FirstFailure(dir.file("base.ppt")), "(no failure)");
+        auto got = FirstFailure(dir.file("base.ppt"));
+        EXPECT_FALSE(got) << got->description;
     }
 }

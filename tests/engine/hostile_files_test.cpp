@@ -1,8 +1,8 @@
 // Broken and hostile zip, OOXML, OpenDocument and XML files, each mapped to what reading it must give.
-#include "engine/file_copy.h"
-#include "formats/zip_package.h"
 #include "base/limits.h"
+#include "engine/file_copy.h"
 #include "formats/open_presentation.h"
+#include "formats/zip_package.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 #include "support/raw_zip.h"
@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -30,38 +32,55 @@ const std::string kPresentationPart = "ppt/presentation.xml";
 const std::string kPresentationRels = "ppt/_rels/presentation.xml.rels";
 const std::string kBaseText = "Title|Body";
 
-// What a rename gets from the file: the first failure of opening it or of reading a slide (slide 1 at least), the
-// header or the footer; else the text of every text frame, slide by slide, joined with "|".
-std::string Outcome(const std::string& path) {
+using Kind = FailureKind;
+// A row's file that reads without failing.
+constexpr std::optional<Kind> kReads;
+
+// What a rename gets from the file: the kind and description of the first failure of opening it or of reading a
+// slide (slide 1 at least), the header or the footer; else the text of every text frame, slide by slide, joined
+// with "|".
+struct Reading {
+    std::optional<Kind> kind; // none when nothing failed
+    std::string text;
+    bool operator==(const Reading&) const = default;
+};
+
+void PrintTo(const Reading& r, std::ostream* os) {
+    *os << (r.kind ? "failure of kind " + std::to_string(static_cast<int>(*r.kind)) : std::string("text")) << ": \""
+        << r.text << "\"";
+}
+
+Reading Outcome(const std::string& path) {
+    auto failed = [](const Failure& f) { return Reading{f.kind, f.description}; };
     auto opened = OpenPresentation(path);
     if (!opened)
-        return opened.error();
+        return failed(opened.failure());
     Presentation& p = *opened.value();
     auto count = p.slideCount();
     if (!count)
-        return count.error();
+        return failed(count.failure());
     std::string text;
     for (int n = 1; n <= std::max(count.value(), 1); ++n) {
         auto shapes = p.shapeCount(n);
         if (!shapes)
-            return shapes.error();
+            return failed(shapes.failure());
         for (int i = 1; i <= shapes.value(); ++i) {
             auto frame = p.hasTextFrame(n, i);
             if (!frame)
-                return frame.error();
+                return failed(frame.failure());
             if (!frame.value())
                 continue;
             auto t = p.shapeText(n, i);
             if (!t)
-                return t.error();
+                return failed(t.failure());
             text += (text.empty() ? "" : "|") + t.value();
         }
     }
     if (auto header = p.headerText(); !header)
-        return header.error();
+        return failed(header.failure());
     if (auto footer = p.footerText(); !footer)
-        return footer.error();
-    return text;
+        return failed(footer.failure());
+    return {std::nullopt, text};
 }
 
 PptxSpec BaseSpec() {
@@ -183,23 +202,25 @@ std::string NotWellFormed(const std::string& part, const std::string& bytes, con
            std::to_string(bytes.find(mark) + 2) + ")";
 }
 
-// Each row writes its fixture at the given path and returns what Outcome must give for it.
+// Each row writes its fixture at the given path and returns the text or failure description Outcome must give for
+// it; kind is that of the failure.
 struct Row {
     const char* name; // the defect; also the fixture's file name
     const char* extension;
+    std::optional<Kind> kind;
     std::function<std::string(const std::string& path)> write;
 };
 
 const std::vector<Row> kRows = {
     // Zip containers.
-    {"deflate-bomb", "pptx",
+    {"deflate-bomb", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kSlide) = SlideWith(TextShape({std::string(4u << 20, 'A')}));
          WriteZip(path, e);
          return kDamaged + kSlide + " inflates at a ratio beyond 100:1 (a zip bomb?)";
      }},
-    {"overlapping-entries", "pptx",
+    {"overlapping-entries", "pptx", Kind::Damaged,
      [](const std::string& path) {
          // The slide's data is stretched over the next entry's header and data, as overlap bombs do.
          auto e = BaseEntries();
@@ -214,28 +235,28 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + "the entries \"" + kSlide + "\" and \"" + e[next].name + "\" overlap";
      }},
-    {"duplicate-part-names", "pptx",
+    {"duplicate-part-names", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          e.push_back({kSlide, SlideWith(TextShape({"Other"}))});
          RawZip(Raw(e)).save(path); // libzip refuses to write two entries of one name
          return kDamaged + "the zip archive holds two entries named \"" + kSlide + "\"";
      }},
-    {"case-variant-part-names", "pptx",
+    {"case-variant-part-names", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          e.push_back({"PPT/Slides/Slide1.xml", SlideWith(TextShape({"Other"}))});
          WriteZip(path, e);
          return kDamaged + "the part names \"" + kSlide + "\" and \"PPT/Slides/Slide1.xml\" differ only in letter case";
      }},
-    {"local-header-names-another-part", "pptx",
+    {"local-header-names-another-part", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          z.bytes()[z.local(IndexOf(BaseEntries(), kSlide)) + RawZip::kLocalName + kSlide.size() - 5] = '9';
          z.save(path);
          return kDamaged + "the local header of \"" + kSlide + "\" disagrees with the zip directory about its name";
      }},
-    {"local-header-method-differs", "pptx",
+    {"local-header-method-differs", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          z.put16(z.local(IndexOf(BaseEntries(), kSlide)) + RawZip::kLocalMethod, 8);
@@ -243,7 +264,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the local header of \"" + kSlide +
                 "\" disagrees with the zip directory about its compression method";
      }},
-    {"local-header-size-differs", "pptx",
+    {"local-header-size-differs", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          std::size_t slide = IndexOf(BaseEntries(), kSlide);
@@ -252,7 +273,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the local header of \"" + kSlide +
                 "\" disagrees with the zip directory about its checksum or sizes";
      }},
-    {"declared-size-too-small", "pptx",
+    {"declared-size-too-small", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          RawZip z(Raw(e, true));
@@ -263,7 +284,7 @@ const std::vector<Row> kRows = {
          return kDamaged + kSlide + " inflates to " + std::to_string(e[slide].data.size()) +
                 " bytes, not the 10 its header declares";
      }},
-    {"declared-size-too-large", "pptx",
+    {"declared-size-too-large", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          RawZip z(Raw(e, true));
@@ -274,7 +295,7 @@ const std::vector<Row> kRows = {
          return kDamaged + kSlide + " inflates to " + std::to_string(e[slide].data.size()) +
                 " bytes, not the 1000000 its header declares";
      }},
-    {"stored-size-past-the-entries", "pptx",
+    {"stored-size-past-the-entries", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          RawZip z(Raw(e));
@@ -284,7 +305,7 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + "the data of \"" + e[last].name + "\" (1000000 bytes) runs past the end of the entries";
      }},
-    {"stored-size-too-small", "pptx",
+    {"stored-size-too-small", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          RawZip z(Raw(e, true));
@@ -294,7 +315,7 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + kSlide + " does not match its checksum";
      }},
-    {"corrupt-deflate-data", "pptx",
+    {"corrupt-deflate-data", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          RawZip z(Raw(e, true));
@@ -305,7 +326,7 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + kSlide + " holds corrupt compressed data";
      }},
-    {"entry-count-lies", "pptx",
+    {"entry-count-lies", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          z.put16(z.end() + RawZip::kEndEntriesHere, 9);
@@ -313,7 +334,7 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + "the zip directory declares 9 entries but holds " + std::to_string(BaseEntries().size());
      }},
-    {"entry-counts-disagree", "pptx",
+    {"entry-counts-disagree", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          z.put16(z.end() + RawZip::kEndEntriesHere, 2);
@@ -321,7 +342,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the zip end record gives two entry counts (2 and " + std::to_string(BaseEntries().size()) +
                 ")";
      }},
-    {"directory-size-lies", "pptx",
+    {"directory-size-lies", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          auto size = static_cast<std::uint32_t>(z.end() - z.central(0) + 1000);
@@ -330,7 +351,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the zip directory (" + std::to_string(size) + " bytes at offset " +
                 std::to_string(z.central(0)) + ") runs past its end record at offset " + std::to_string(z.end());
      }},
-    {"directory-offset-past-the-end", "pptx",
+    {"directory-offset-past-the-end", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          z.put32(z.end() + RawZip::kEndDirectoryOffset, 10000000);
@@ -338,7 +359,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the zip directory (" + std::to_string(z.end() - z.central(0)) +
                 " bytes at offset 10000000) runs past its end record at offset " + std::to_string(z.end());
      }},
-    {"entry-offset-past-the-end", "pptx",
+    {"entry-offset-past-the-end", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          z.put32(z.central(IndexOf(BaseEntries(), kSlide)) + RawZip::kCentralOffset, 10000000);
@@ -346,20 +367,20 @@ const std::vector<Row> kRows = {
          return kDamaged + "the entry \"" + kSlide + "\" starts at offset 10000000, past the end of the entries at " +
                 "offset " + std::to_string(z.central(0));
      }},
-    {"directory-cut-off", "pptx",
+    {"directory-cut-off", "pptx", kReads,
      [](const std::string& path) {
          // Without its end record the package is read from its local headers, which are all there.
          RawZip z(Raw(BaseEntries()));
          WriteFile(path, z.bytes().substr(0, z.central(2)));
          return kBaseText;
      }},
-    {"directory-missing-entirely", "pptx",
+    {"directory-missing-entirely", "pptx", kReads,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries(), true));
          WriteFile(path, z.bytes().substr(0, z.central(0)));
          return kBaseText;
      }},
-    {"truncated-archive", "pptx",
+    {"truncated-archive", "pptx", Kind::Damaged,
      [](const std::string& path) {
          // The slide is whole; the master, after the cut, is not there to give the footer.
          auto e = BaseEntries();
@@ -368,12 +389,12 @@ const std::vector<Row> kRows = {
          WriteFile(path, z.bytes().substr(0, z.local(master) + 40));
          return kDamaged + "slide master: ppt/slideMasters/slideMaster1.xml is missing (the file is cut short)";
      }},
-    {"no-end-record-nor-local-header", "pptx",
+    {"no-end-record-nor-local-header", "pptx", Kind::Damaged,
      [](const std::string& path) {
          WriteFile(path, "PK\x03\x04" + std::string(10, 'x'));
          return kDamaged + "the zip directory is missing (the file may be truncated)";
      }},
-    {"no-directory-and-sizes-after-the-data", "pptx",
+    {"no-directory-and-sizes-after-the-data", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries(), true));
          z.put16(6, 8); // the first entry's flags: a data descriptor follows its data
@@ -383,7 +404,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the zip directory is missing and the entry \"[Content_Types].xml\" gives its size only "
                            "after its data";
      }},
-    {"end-record-hidden-in-the-comment", "pptx",
+    {"end-record-hidden-in-the-comment", "pptx", Kind::Damaged,
      [](const std::string& path) {
          // A second end record in the first one's comment points at another directory (here the same one):
          // zip readers differ in which they take, so the file is refused.
@@ -394,7 +415,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the zip archive has two end records (at offsets " + std::to_string(z.end()) + " and " +
                 std::to_string(z.end() + 22) + "), one inside the other's comment";
      }},
-    {"end-record-decoy-inside-a-part", "pptx",
+    {"end-record-decoy-inside-a-part", "pptx", kReads,
      [](const std::string& path) {
          // A stored part at the start holds a copy of the directory in another order and an end record for it,
          // both valid for the package as the zip library is shown it (its offsets moved by the directory put in
@@ -423,7 +444,7 @@ const std::vector<Row> kRows = {
          RawZip(entries).save(path);
          return kBaseText;
      }},
-    {"unsupported-compression-method", "pptx",
+    {"unsupported-compression-method", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
          std::size_t slide = IndexOf(BaseEntries(), kSlide);
@@ -432,7 +453,7 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + kSlide + " is compressed with method 6, which cannot be read";
      }},
-    {"too-many-entries", "pptx",
+    {"too-many-entries", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          auto e = Raw(BaseEntries());
          while (e.size() <= limits::kMaxZipEntries)
@@ -441,7 +462,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "the zip archive has " + std::to_string(limits::kMaxZipEntries + 1) +
                 " entries, more than " + std::to_string(limits::kMaxZipEntries);
      }},
-    {"zip64-entry-count-absurd", "pptx",
+    {"zip64-entry-count-absurd", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          // A zip64 end record may claim up to 2^64 entries; nothing may be allocated for them.
          RawZip z(Raw(BaseEntries()));
@@ -455,7 +476,7 @@ const std::vector<Row> kRows = {
          WriteFile(path, b);
          return kDamaged + "the zip archive has 1000000000 entries, more than 20000";
      }},
-    {"directory-over-16mib", "pptx",
+    {"directory-over-16mib", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          auto e = Raw(BaseEntries());
          for (int i = 0; i < 300; ++i)
@@ -465,7 +486,7 @@ const std::vector<Row> kRows = {
      }},
 
     // Size limits of parts, files and places.
-    {"text-node-100mb", "pptx",
+    {"text-node-100mb", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          auto e = Raw(BaseEntries(), true);
          for (auto& r : e)
@@ -476,7 +497,7 @@ const std::vector<Row> kRows = {
          RawZip(e).save(path);
          return kDamaged + kSlide + " is larger than 64 MiB";
      }},
-    {"text-node-100mb-declared-small", "pptx",
+    {"text-node-100mb-declared-small", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          // The header says 1000 bytes and the ratio stays under the limit: only the bytes that come out tell.
          auto e = Raw(BaseEntries(), true);
@@ -489,7 +510,7 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + kSlide + " is larger than 64 MiB";
      }},
-    {"file-inflates-past-256mib", "pptx",
+    {"file-inflates-past-256mib", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          // Five slides share one 60 MiB part: each part is within its limit, the file is not.
          PptxSpec spec = BaseSpec();
@@ -505,21 +526,21 @@ const std::vector<Row> kRows = {
          RawZip(raw).save(path);
          return kDamaged + "more than 256 MiB would have to be inflated";
      }},
-    {"text-over-10mib-in-one-shape", "pptx",
+    {"text-over-10mib-in-one-shape", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kSlide) = SlideWith(TextShape({std::string(6u << 20, 'a'), std::string(6u << 20, 'b')}));
          RawZip(Raw(e)).save(path); // stored, so the ratio limit does not speak first
          return kDamaged + "slide 1: " + kSlide + " holds more than 10 MiB of text in one shape";
      }},
-    {"odp-text-over-10mib-in-one-shape", "odp",
+    {"odp-text-over-10mib-in-one-shape", "odp", Kind::TooLarge,
      [](const std::string& path) {
          RawZip(Raw(OdpEntries(OdpContent(OdpPage(std::string(11u << 20, 'a')))))).save(path);
          return kDamaged + "slide 1: content.xml holds more than 10 MiB of text in one shape";
      }},
 
     // XML inside the parts.
-    {"elements-nested-a-million-deep", "pptx",
+    {"elements-nested-a-million-deep", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          std::string deep;
          for (int i = 0; i < 1000000; ++i)
@@ -531,7 +552,7 @@ const std::vector<Row> kRows = {
          RawZip(Raw(e)).save(path);
          return kDamaged + kSlide + " nests elements deeper than 256 levels";
      }},
-    {"markup-flood", "pptx",
+    {"markup-flood", "pptx", Kind::TooLarge,
      [](const std::string& path) {
          std::string flood;
          for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
@@ -541,7 +562,7 @@ const std::vector<Row> kRows = {
          RawZip(Raw(e)).save(path);
          return kDamaged + kSlide + " holds more than 4000000 tags and attributes";
      }},
-    {"doctype-with-entities", "pptx",
+    {"doctype-with-entities", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          std::string laughs = "<!DOCTYPE p:presentation [<!ENTITY a \"aaaaaaaaaa\">";
@@ -555,14 +576,14 @@ const std::vector<Row> kRows = {
          WriteZip(path, e);
          return kDamaged + kPresentationPart + " has a DOCTYPE, which a package part may not have";
      }},
-    {"malformed-xml", "pptx",
+    {"malformed-xml", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kSlide) = Replaced(Part(e, kSlide), "</p:spTree>", "</p:spTreX>");
          WriteZip(path, e);
          return NotWellFormed(kSlide, Part(e, kSlide), "</p:spTreX>");
      }},
-    {"invalid-utf8-bytes", "pptx",
+    {"invalid-utf8-bytes", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kSlide) = Replaced(Part(e, kSlide), "Title", "Ti\xC3\x28tle");
@@ -570,7 +591,7 @@ const std::vector<Row> kRows = {
          return kDamaged + kSlide + " is not valid UTF-8 (at offset " +
                 std::to_string(Part(e, kSlide).find("\xC3\x28")) + ")";
      }},
-    {"utf16-with-bom", "pptx",
+    {"utf16-with-bom", "pptx", kReads,
      [](const std::string& path) {
          auto e = BaseEntries();
          std::string slide = Replaced(Replaced(Part(e, kSlide), "Title",
@@ -582,7 +603,7 @@ const std::vector<Row> kRows = {
          return std::string("Gr\xC3\xBC\xC3\x9F"
                             "e|Body");
      }},
-    {"latin1-declared", "pptx",
+    {"latin1-declared", "pptx", kReads,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kSlide) = Replaced(Replaced(Part(e, kSlide), "Title", "Caf\xE9"), "<?xml version=\"1.0\"?>",
@@ -590,14 +611,14 @@ const std::vector<Row> kRows = {
          WriteZip(path, e);
          return std::string("Caf\xC3\xA9|Body");
      }},
-    {"strict-namespaces", "pptx",
+    {"strict-namespaces", "pptx", kReads,
      [](const std::string& path) {
          PptxSpec spec = BaseSpec();
          spec.strict = true;
          WritePptx(path, spec);
          return kBaseText;
      }},
-    {"unusual-prefixes", "pptx",
+    {"unusual-prefixes", "pptx", kReads,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kSlide) = std::string("<?xml version=\"1.0\"?><sld xmlns=\"") + kPmlNs + "\" xmlns:dml=\"" + kDmlNs +
@@ -610,21 +631,21 @@ const std::vector<Row> kRows = {
      }},
 
     // Package structure.
-    {"relationship-target-outside-package", "pptx",
+    {"relationship-target-outside-package", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kPresentationRels) = RelationshipsWithSlideTarget("../../../etc/passwd");
          WriteZip(path, e);
          return kDamaged + "slide 1: relationship rIdS1 points outside the package";
      }},
-    {"relationship-target-absent", "pptx",
+    {"relationship-target-absent", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, kPresentationRels) = RelationshipsWithSlideTarget("slides/slide9.xml");
          WriteZip(path, e);
          return kDamaged + "slide 1: ppt/slides/slide9.xml is missing";
      }},
-    {"relationship-cycle", "pptx",
+    {"relationship-cycle", "pptx", Kind::Damaged,
      [](const std::string& path) {
          // The slide's relationship leads back to the part that holds it.
          auto e = BaseEntries();
@@ -632,42 +653,42 @@ const std::vector<Row> kRows = {
          WriteZip(path, e);
          return kDamaged + "slide 1: " + kPresentationPart + " is not a slide";
      }},
-    {"package-relationship-to-itself", "pptx",
+    {"package-relationship-to-itself", "pptx", Kind::NotAPresentation,
      [](const std::string& path) {
          auto e = BaseEntries();
          Part(e, "_rels/.rels") = Replaced(Part(e, "_rels/.rels"), "ppt/presentation.xml", "_rels/.rels");
          WriteZip(path, e);
          return std::string(NotAPresentation().description);
      }},
-    {"slide-part-missing", "pptx",
+    {"slide-part-missing", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          e.erase(e.begin() + static_cast<std::ptrdiff_t>(IndexOf(e, kSlide)));
          WriteZip(path, e);
          return kDamaged + "slide 1: " + kSlide + " is missing";
      }},
-    {"master-part-missing", "pptx",
+    {"master-part-missing", "pptx", Kind::Damaged,
      [](const std::string& path) {
          auto e = BaseEntries();
          e.erase(e.begin() + static_cast<std::ptrdiff_t>(IndexOf(e, "ppt/slideMasters/slideMaster1.xml")));
          WriteZip(path, e);
          return kDamaged + "slide master: ppt/slideMasters/slideMaster1.xml is missing";
      }},
-    {"presentation-part-missing", "pptx",
+    {"presentation-part-missing", "pptx", Kind::NotAPresentation,
      [](const std::string& path) {
          auto e = BaseEntries();
          e.erase(e.begin() + static_cast<std::ptrdiff_t>(IndexOf(e, kPresentationPart)));
          WriteZip(path, e);
          return std::string(NotAPresentation().description);
      }},
-    {"zero-slides", "pptx",
+    {"zero-slides", "pptx", Kind::NoSlides,
      [](const std::string& path) {
          WritePptx(path, PptxSpec{});
          return std::string("Slide 1 does not exist (the presentation has no slides)");
      }},
 
     // OpenDocument.
-    {"odp-encrypted", "odp",
+    {"odp-encrypted", "odp", Kind::Encrypted,
      [](const std::string& path) {
          auto e = OdpEntries();
          e[1].data = OdpManifest("<manifest:encryption-data manifest:checksum-type=\"SHA1/1K\" "
@@ -677,26 +698,26 @@ const std::vector<Row> kRows = {
          WriteZip(path, e);
          return std::string(PasswordProtected().description);
      }},
-    {"odp-content-malformed", "odp",
+    {"odp-content-malformed", "odp", Kind::Damaged,
      [](const std::string& path) {
          std::string content = Replaced(OdpContent(), "</office:body>", "</office:bod>");
          WriteZip(path, OdpEntries(content));
          return NotWellFormed("content.xml", content, "</office:bod>");
      }},
-    {"odp-content-missing", "odp",
+    {"odp-content-missing", "odp", Kind::Damaged,
      [](const std::string& path) {
          auto e = OdpEntries();
          e.pop_back();
          WriteZip(path, e);
          return kDamaged + "content.xml is missing";
      }},
-    {"odp-doctype", "odp",
+    {"odp-doctype", "odp", Kind::Damaged,
      [](const std::string& path) {
          WriteZip(path, OdpEntries(Replaced(OdpContent(), "<office:document-content",
                                             "<!DOCTYPE x [<!ENTITY a \"b\">]><office:document-content")));
          return kDamaged + "content.xml has a DOCTYPE, which a package part may not have";
      }},
-    {"odp-content-cut-after-first-page", "odp",
+    {"odp-content-cut-after-first-page", "odp", Kind::Damaged,
      [](const std::string& path) {
          // Reading stops after the page a place needs, so only reads that go past the cut see it (here, the count).
          std::string content = OdpContent();
@@ -705,7 +726,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "content.xml is not well-formed XML (Start-end tags mismatch at offset " +
                 std::to_string(content.size() - 1) + ")";
      }},
-    {"odp-elements-nested-a-million-deep", "odp",
+    {"odp-elements-nested-a-million-deep", "odp", Kind::TooLarge,
      [](const std::string& path) {
          std::string deep;
          for (int i = 0; i < 1000000; ++i)
@@ -715,7 +736,7 @@ const std::vector<Row> kRows = {
          RawZip(Raw(OdpEntries(OdpContent(OdpPage("Title" + deep) + OdpPage("Body"))))).save(path);
          return kDamaged + "content.xml nests elements deeper than 256 levels";
      }},
-    {"odp-markup-over-limit", "odp",
+    {"odp-markup-over-limit", "odp", Kind::TooLarge,
      [](const std::string& path) {
          // Counted on every parse, also of the beginning that holds the first page.
          std::string many = "<office:automatic-styles>";
@@ -726,7 +747,7 @@ const std::vector<Row> kRows = {
          return kDamaged + "content.xml holds more than " + std::to_string(limits::kMaxXmlMarkup) +
                 " tags and attributes";
      }},
-    {"odp-case-variant-part-names", "odp",
+    {"odp-case-variant-part-names", "odp", kReads,
      [](const std::string& path) {
          // OpenDocument part names are case-sensitive: the exact name is the part.
          auto e = OdpEntries();
@@ -734,7 +755,7 @@ const std::vector<Row> kRows = {
          WriteZip(path, e);
          return kBaseText;
      }},
-    {"fodp-truncated", "fodp",
+    {"fodp-truncated", "fodp", Kind::Damaged,
      [](const std::string& path) {
          std::string cut = FlatOdp().substr(0, FlatOdp().find("</office:presentation>"));
          WriteFile(path, cut);
@@ -744,37 +765,41 @@ const std::vector<Row> kRows = {
      }},
 
     // Wrappers and names.
-    {"encrypted-ooxml-package", "pptx",
+    {"encrypted-ooxml-package", "pptx", Kind::Encrypted,
      [](const std::string& path) {
          CfbImage({{"EncryptionInfo", std::string(200, 'i')}, {"EncryptedPackage", std::string(5000, 'p')}}).save(path);
          return std::string(PasswordProtected().description);
      }},
-    {"zero-byte-file", "pptx",
+    {"zero-byte-file", "pptx", Kind::NotAPresentation,
      [](const std::string& path) {
          WriteFile(path, "");
          return std::string(NotAPresentation().description);
      }},
-    {"pdf-named-pptx", "pptx",
+    {"pdf-named-pptx", "pptx", Kind::NotAPresentation,
      [](const std::string& path) {
          WriteFile(path, "%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
          return std::string(NotAPresentation().description);
      }},
-    {"word-document-named-pptx", "pptx",
+    {"word-document-named-pptx", "pptx", Kind::NotAPresentation,
      [](const std::string& path) {
          WriteZip(path, {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<w:document xmlns:w=\"w\"/>"}});
          return std::string(NotAPresentation().description);
      }},
-    {"pptx-named-ppt", "ppt",
+    {"pptx-named-ppt", "ppt", kReads,
      [](const std::string& path) {
          WritePptx(path, BaseSpec());
          return kBaseText;
      }},
-    {"odp-named-pptx", "pptx",
+    {"odp-named-pptx", "pptx", kReads,
      [](const std::string& path) {
          WriteZip(path, OdpEntries());
          return kBaseText;
      }},
 };
+
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class HostileFiles : public ::testing::TestWithParam<Row> {};
 
@@ -784,7 +809,7 @@ TEST_P(HostileFiles, GiveTheirExpectedOutcome) {
     TempDir dir;
     std::string path = dir.file(std::string(GetParam().name) + "." + GetParam().extension);
     std::string expected = GetParam().write(path);
-    EXPECT_EQ(Outcome(path), expected);
+    EXPECT_EQ(Outcome(path), (Reading{GetParam().kind, expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ZipXmlAndPackages, HostileFiles, ::testing::ValuesIn(kRows), [](const auto& info) {
@@ -806,7 +831,7 @@ TEST(HostileFileBases, ReadUndamaged) {
     };
     for (const auto& [name, write] : bases) {
         write(dir.file(name));
-        EXPECT_EQ(Outcome(dir.file(name)), kBaseText) << name;
+        EXPECT_EQ(Outcome(dir.file(name)), (Reading{kReads, kBaseText})) << name;
     }
 }
 
@@ -827,8 +852,8 @@ TEST(ReaderFaults, CancellingStopsAReadInsideAPartAndBeforeEachFormatsWork) {
     ASSERT_TRUE(opened.ok()) << opened.error();
     {
         CancelToken partCancel;
-        int fd = ::open(dir.file("big.pptx").c_str(), O_RDONLY | O_CLOEXEC);
-        auto package = ZipPackage::open(fd, std::filesystem::file_size(dir.file("big.pptx")), partCancel);
+        UniqueFd fd(::open(dir.file("big.pptx").c_str(), O_RDONLY | O_CLOEXEC));
+        auto package = ZipPackage::open(std::move(fd), std::filesystem::file_size(dir.file("big.pptx")), partCancel);
         ASSERT_TRUE(package.ok()) << package.error();
         auto part = package.value()->openPart(kSlide);
         ASSERT_TRUE(part.ok()) << part.error();
@@ -859,9 +884,13 @@ TEST(ReaderFaults, RunningOutOfDescriptorsIsSaidSo) {
     std::string got = InChild([&] {
         if (!UseUpDescriptors())
             return std::string("cannot lower the limit");
-        auto byPath = OpenPresentation(dir.file("deck.pptx"));
-        auto byFd = OpenPresentation(held);
-        return (byPath.ok() ? "(opened)" : byPath.error()) + "\n" + (byFd.ok() ? "(opened)" : byFd.error());
+        // Each failure as its description, and whether its kind says what ran out.
+        auto said = [](const Result<std::unique_ptr<Presentation>>& r) -> std::string {
+            if (r.ok())
+                return "(opened)";
+            return r.error() + (r.kind() == FailureKind::TooManyFiles ? "" : " (of another kind)");
+        };
+        return said(OpenPresentation(dir.file("deck.pptx"))) + "\n" + said(OpenPresentation(held));
     });
     ::close(held);
     EXPECT_EQ(got, "Cannot open the file: Too many open files\nCannot open the file: Too many open files");

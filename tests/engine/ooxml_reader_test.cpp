@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -85,7 +86,8 @@ TEST_F(OoxmlReader, SlidesFollowThePresentationListNotPartNames) {
     auto beyond = p->shapeCount(4);
     ASSERT_FALSE(beyond.ok());
     EXPECT_EQ(beyond.error(), "Slide 4 does not exist (the presentation has 3 slides)");
-    EXPECT_FALSE(p->shapeCount(0).ok());
+    EXPECT_EQ(beyond.kind(), FailureKind::MissingSlide);
+    EXPECT_EQ(p->shapeCount(0).kind(), FailureKind::MissingSlide);
 }
 
 TEST_F(OoxmlReader, HeaderAndFooterFromTheMasters) {
@@ -151,7 +153,9 @@ TEST_F(OoxmlReader, ZeroSlides) {
     auto p = open(PptxSpec{});
     ASSERT_TRUE(p);
     EXPECT_EQ(p->slideCount().value(), 0);
-    EXPECT_EQ(p->shapeCount(1).error(), "Slide 1 does not exist (the presentation has no slides)");
+    auto first = p->shapeCount(1);
+    EXPECT_EQ(first.error(), "Slide 1 does not exist (the presentation has no slides)");
+    EXPECT_EQ(first.kind(), FailureKind::NoSlides);
 }
 
 TEST_F(OoxmlReader, ClosedPresentationFailsEveryRead) {
@@ -161,7 +165,8 @@ TEST_F(OoxmlReader, ClosedPresentationFailsEveryRead) {
     ASSERT_TRUE(p);
     p->close();
     EXPECT_EQ(p->slideCount().error(), "The presentation is not open");
-    EXPECT_FALSE(p->footerText().ok());
+    EXPECT_EQ(p->slideCount().kind(), FailureKind::NotOpen);
+    EXPECT_EQ(p->footerText().kind(), FailureKind::NotOpen);
 }
 
 TEST_F(OoxmlReader, BrokenPackagesFailWithASpecificDescription) {
@@ -224,7 +229,10 @@ TEST_F(OoxmlReader, NonPackagesAndTruncatedFiles) {
     EXPECT_EQ(OpenPresentation(dir.file("text.pptx")).error(), "Not a presentation file");
     EXPECT_EQ(OpenPresentation(dir.file("truncated.pptx")).error(),
               "The file is damaged: the zip directory is missing and the file is cut short (it may be truncated)");
-    EXPECT_EQ(OpenPresentation(dir.file("missing.pptx")).error(), "Cannot open the file: No such file or directory");
+    auto missing = OpenPresentation(dir.file("missing.pptx"));
+    EXPECT_EQ(missing.error(), "Cannot open the file: No such file or directory");
+    EXPECT_EQ(missing.kind(), FailureKind::Io);
+    EXPECT_EQ(missing.failure().systemError, ENOENT);
     EXPECT_EQ(OpenPresentation(dir.path()).error(), "Not a presentation file");
 }
 

@@ -1,6 +1,6 @@
-// The one-file rename end to end: text per mode, names, collisions, and the reports of failing steps.
+// The one-file rename end to end: text per mode, names, collisions, and the failing steps with their kinds.
 #include "base/paths.h"
-#include "engine/rename_file.h"
+#include "engine/rename_session.h"
 #include "engine/text_rules.h"
 #include "support/fixtures.h"
 
@@ -27,23 +27,33 @@ protected:
         return path;
     }
 
-    FileOutcome rename(const std::string& path, RenameMode mode, int x, int y = 0) {
-        RenameEnvironment env;
-        env.sink = &reports;
-        env.modeText = [mode] { return std::string(RenameModeText(mode)); };
-        return RenameFile(path, out, x, y, env);
+    // One file renamed by a run of its own; its problems are added to `problems`.
+    FileOutcome rename(const std::string& path, RenameMode mode, int x, int y = 0, PresentationAppFactory app = {},
+                       bool keepLetters = false) {
+        RunOptions o;
+        o.mode = mode;
+        o.words = x;
+        o.slide = y;
+        o.outputFolder = out;
+        o.keepLetters = keepLetters;
+        SessionEnvironment env;
+        env.appFactory = std::move(app);
+        RenameSession session(o, env);
+        FileOutcome r = session.run(path, RenameSession::Action::Copy);
+        problems.insert(problems.end(), r.problems.begin(), r.problems.end());
+        return r;
     }
 
     std::vector<int> lines() const {
         std::vector<int> l;
-        for (const auto& r : reports.reports())
-            l.push_back(r.line);
+        for (const auto& p : problems)
+            l.push_back(p.step);
         return l;
     }
 
     TempDir dir;
     std::string out;
-    ReportList reports;
+    std::vector<StepProblem> problems;
 };
 
 PptxSpec ThreeSlides() {
@@ -71,9 +81,9 @@ TEST_F(RenameFileTest, EachModeNamesTheCopy) {
         {RenameMode::SlideY, 1, 2, "SalesPlan (2).pptx"}, // different bytes? no: same source, see below
     };
     for (const auto& c : cases) {
-        reports = {};
+        problems.clear();
         auto r = rename(path, c.mode, c.x, c.y);
-        EXPECT_TRUE(reports.empty()) << RenameModeText(c.mode);
+        EXPECT_TRUE(problems.empty()) << static_cast<int>(c.mode);
         if (c.mode == RenameMode::SlideY) {
             // The same source gave "SalesPlan.pptx" already: identical bytes end the search, nothing is written.
             EXPECT_EQ(r.kind, OutcomeKind::AlreadyThere);
@@ -103,16 +113,8 @@ TEST_F(RenameFileTest, NothingSelectedMeansNoCopyAndNoLeftovers) {
         auto r = rename(path, c.mode, c.x, c.y);
         EXPECT_EQ(r.kind, OutcomeKind::NoText);
     }
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(ListFolder(out).empty()); // no working copy stays behind either
-
-    // A mode text that is none of the six selects nothing, silently.
-    RenameEnvironment env;
-    env.sink = &reports;
-    env.modeText = [] { return std::string("Rename by magic"); };
-    EXPECT_EQ(RenameFile(path, out, 3, 0, env).kind, OutcomeKind::NoText);
-    EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(ListFolder(out).empty());
 }
 
 TEST_F(RenameFileTest, NeverReplacesAnExistingFile) {
@@ -132,7 +134,7 @@ TEST_F(RenameFileTest, NeverReplacesAnExistingFile) {
     EXPECT_EQ(ReadFile(out + "/Budget.pptx"), "the user's own file");
     EXPECT_EQ(ReadFile(r2.destination), ReadFile(second));
     EXPECT_EQ(ListFolder(out).size(), 3u);
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(RenameFileTest, OutputFolderIsTheSourceFolder) {
@@ -214,18 +216,18 @@ TEST_F(RenameFileTest, NamesForBothSettings) {
     const std::string queued = dir.path() + "/in/Q3 report.v2.ppt";
     for (const auto& c : cases) {
         for (bool keep : {false, true}) {
-            RenameEnvironment env;
-            env.sink = &reports;
-            env.keepLetters = keep;
             PlannedNames planned;
             auto plan = [&] {
                 PreparedRename job;
                 job.path = queued;
-                job.outputFolder = out;
+                job.options.outputFolder = out;
+                job.options.keepLetters = keep;
                 job.extension = ExtensionOf(queued);
                 job.folderPart = FolderPartOf(queued);
                 job.selectedText = c.selected;
-                return FinishRename(job, env, &planned);
+                FileOutcome r = FinishRename(job, nullptr, &planned);
+                problems.insert(problems.end(), r.problems.begin(), r.problems.end());
+                return r;
             };
             if (c.taken)
                 plan();
@@ -236,7 +238,7 @@ TEST_F(RenameFileTest, NamesForBothSettings) {
             EXPECT_LE(FileNameOf(r.destination).size(), kMaxNameBytes);
         }
     }
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(ListFolder(out).empty());
 }
 
@@ -245,13 +247,9 @@ TEST_F(RenameFileTest, LongTitlesAreCopiedUnderShortenedNames) {
     PptxSpec a, b;
     a.slides = {TextShape({Rep("\u6771", 100)})};
     b.slides = {TextShape({Rep("\u6771", 100)}) + TextShape({"other bytes"})};
-    RenameEnvironment env;
-    env.sink = &reports;
-    env.keepLetters = true;
-    env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
-    auto r1 = RenameFile(deck("a.pptx", a), out, 1, 0, env);
-    auto r2 = RenameFile(deck("b.pptx", b), out, 1, 0, env);
-    EXPECT_TRUE(reports.empty());
+    auto r1 = rename(deck("a.pptx", a), RenameMode::FirstSlide, 1, 0, {}, true);
+    auto r2 = rename(deck("b.pptx", b), RenameMode::FirstSlide, 1, 0, {}, true);
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(r1.destination, out + "/" + Rep("\u6771", 83) + ".pptx");
     EXPECT_EQ(r2.destination, out + "/" + Rep("\u6771", 82) + " (2).pptx");
     EXPECT_EQ(ReadFile(r2.destination), ReadFile(dir.path() + "/in/b.pptx"));
@@ -262,9 +260,11 @@ TEST_F(RenameFileTest, UnreadableFileReportsEachFailingStep) {
     auto r = rename(dir.path() + "/in/notes.pptx", RenameMode::FirstSlide, 1);
     EXPECT_EQ(r.kind, OutcomeKind::Failed);
     ASSERT_EQ(lines(), (std::vector<int>{122, 128, 272}));
-    EXPECT_EQ(reports.reports()[0].description, "Not a presentation file");
-    EXPECT_EQ(reports.reports()[0].location, location::kRenameFile);
-    EXPECT_EQ(reports.reports()[1].description, "The presentation is not open");
+    EXPECT_EQ(problems[0].failure.description, "Not a presentation file");
+    EXPECT_EQ(problems[0].failure.kind, FailureKind::NotAPresentation);
+    EXPECT_EQ(r.reports()[0].location, location::kRenameFile);
+    EXPECT_EQ(problems[1].failure.description, "The presentation is not open");
+    EXPECT_EQ(problems[1].failure.kind, FailureKind::NotOpen);
     EXPECT_TRUE(ListFolder(out).empty());
 }
 
@@ -277,6 +277,8 @@ TEST_F(RenameFileTest, MissingOutputFolderFailsTheCopySteps) {
     EXPECT_EQ(r.kind, OutcomeKind::Failed);
     EXPECT_EQ(r.text, "Title"); // the text is still read
     EXPECT_EQ(lines(), (std::vector<int>{114, 116, 316}));
+    EXPECT_EQ(problems[0].failure.kind, FailureKind::Io);
+    EXPECT_EQ(problems[0].failure.systemError, ENOENT);
 }
 
 namespace {
@@ -327,27 +329,28 @@ TEST_F(RenameFileTest, FailingReadsInsideLoopsAreReportedAndSkipped) {
         {RenameMode::Header, {154}, ""},
     };
     for (const auto& c : cases) {
-        reports = {};
-        RenameEnvironment env;
-        env.sink = &reports;
-        env.modeText = [&] { return std::string(RenameModeText(c.mode)); };
-        env.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> {
+        problems.clear();
+        PresentationAppFactory app = []() -> Result<std::unique_ptr<PresentationApp>> {
             return std::unique_ptr<PresentationApp>(new ScriptedApp);
         };
-        PreparedRename job = PrepareRename(path, out, 5, 3, env, false);
-        EXPECT_EQ(lines(), c.lines) << RenameModeText(c.mode);
-        EXPECT_EQ(job.selectedText, c.selected) << RenameModeText(c.mode);
+        RenameContext context;
+        context.options.mode = c.mode;
+        context.options.words = 5;
+        context.options.slide = 3;
+        context.options.outputFolder = out;
+        context.appFactory = &app;
+        PreparedRename job = PrepareRename(path, context, false);
+        problems = job.problems;
+        EXPECT_EQ(lines(), c.lines) << static_cast<int>(c.mode);
+        EXPECT_EQ(job.selectedText, c.selected) << static_cast<int>(c.mode);
     }
 }
 
 TEST_F(RenameFileTest, ApplicationThatCannotBeCreated) {
     PptxSpec s;
     s.slides = {TextShape({"x"})};
-    RenameEnvironment env;
-    env.sink = &reports;
-    env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
-    env.appFactory = []() -> Result<std::unique_ptr<PresentationApp>> { return fail("no reader"); };
-    auto r = RenameFile(deck("d.pptx", s), out, 1, 0, env);
+    auto r = rename(deck("d.pptx", s), RenameMode::FirstSlide, 1, 0,
+                    []() -> Result<std::unique_ptr<PresentationApp>> { return fail("no reader"); });
     EXPECT_EQ(r.kind, OutcomeKind::Failed);
     EXPECT_EQ(lines(), (std::vector<int>{118, 120, 122, 128, 272, 274}));
     EXPECT_TRUE(ListFolder(out).empty());
@@ -359,8 +362,8 @@ TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
     std::string deckPath = deck("deck.pptx", s);
     std::string notes = dir.path() + "/in/notes.pptx";
     WriteFile(notes, "plain text");
-    auto report = [](int line, const char* description) {
-        return ErrorReport{description, location::kRenameFile, line};
+    auto report = [](int step, FailureKind kind, const char* description) {
+        return StepProblem{step, fail(kind, description)};
     };
     auto scripted = []() -> Result<std::unique_ptr<PresentationApp>> {
         return std::unique_ptr<PresentationApp>(new ScriptedApp);
@@ -391,8 +394,9 @@ TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
           OutcomeKind::Failed,
           "",
           "",
-          {report(122, "Not a presentation file"), report(128, "The presentation is not open"),
-           report(272, "The presentation is not open")}}},
+          {report(122, FailureKind::NotAPresentation, "Not a presentation file"),
+           report(128, FailureKind::NotOpen, "The presentation is not open"),
+           report(272, FailureKind::NotOpen, "The presentation is not open")}}},
         // Some shapes could not be read but others gave words: the copy is placed and the reports stay with it.
         {"renamed with reports",
          deckPath,
@@ -402,18 +406,11 @@ TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
           OutcomeKind::Renamed,
           out + "/KeptText.pptx",
           "KeptText",
-          {report(130, "frame fails"), report(132, "text fails")}}},
+          {report(130, FailureKind::Unexpected, "frame fails"), report(132, FailureKind::Unexpected, "text fails")}}},
     };
     for (const auto& c : cases) {
-        reports = {};
-        RenameEnvironment env;
-        env.sink = &reports;
-        env.modeText = [] { return std::string(RenameModeText(RenameMode::FirstSlide)); };
-        if (c.app)
-            env.appFactory = c.app;
-        FileOutcome got = RenameFile(c.path, out, c.x, 0, env);
+        FileOutcome got = rename(c.path, RenameMode::FirstSlide, c.x, 0, c.app);
         EXPECT_EQ(got, c.want) << c.what;
-        EXPECT_EQ(got.reports, reports.reports()) << c.what << ": the sink saw the same reports as they arose";
     }
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"KeptText.pptx", "Quarterly Report.pptx"}));
 }

@@ -2,6 +2,7 @@
 #include "base/numeric.h"
 #include "engine/text_rules.h"
 #include "formats/stand_in_text.h"
+#include "front/rename_mode_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,17 @@
 // Fuzz target: the compound-file layer alone, opening the usual streams and reading them through.
 #include "formats/ppt/compound_file.h"
+#include "memory_file.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    int fd = ::memfd_create("deckwright-fuzz", MFD_CLOEXEC);
-    if (fd < 0)
+    deckwright::UniqueFd fd = deckwright::fuzz::MemoryFileOf(data, size);
+    if (!fd)
         return 0;
-    if (::write(fd, data, size) != static_cast<ssize_t>(size)) {
-        ::close(fd);
-        return 0;
-    }
-    auto file = deckwright::CompoundFile::open(fd); // owns fd from here
+    auto file = deckwright::CompoundFile::open(std::move(fd));
     if (!file)
         return 0;
     for (const char* name : {"PowerPoint Document", "Current User", "Pictures", "EncryptionInfo", "EncryptedPackage",

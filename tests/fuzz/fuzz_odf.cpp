@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -19,10 +20,10 @@ void ReadSlide(deckwright::Presentation& p, int n) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    int fd = deckwright::fuzz::MemoryFileOf(data, size);
-    if (fd < 0)
+    deckwright::UniqueFd fd = deckwright::fuzz::MemoryFileOf(data, size);
+    if (!fd)
         return 0;
-    auto opened = deckwright::OpenFlatOdpPresentation(fd); // owns fd from here
+    auto opened = deckwright::OpenFlatOdpPresentation(std::move(fd));
     if (!opened)
         return 0;
     deckwright::Presentation& p = *opened.value();

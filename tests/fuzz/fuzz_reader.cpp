@@ -7,10 +7,10 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    int fd = deckwright::fuzz::MemoryFileOf(data, size);
-    if (fd < 0)
+    deckwright::UniqueFd fd = deckwright::fuzz::MemoryFileOf(data, size);
+    if (!fd)
         return 0;
-    auto pres = deckwright::OpenPresentation(fd);
+    auto pres = deckwright::OpenPresentation(fd.get());
     if (pres) {
         auto& p = *pres.value();
         auto count = p.slideCount();
@@ -26,6 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)p.footerText();
         p.close();
     }
-    ::close(fd);
     return 0;
 }

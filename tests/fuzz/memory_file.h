@@ -1,6 +1,8 @@
 // The fuzz input as a memory file: the readers take it as a caller's descriptor, and nothing touches the disk.
 #pragma once
 
+#include "base/unique_fd.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <sys/mman.h>
@@ -8,17 +10,15 @@
 
 namespace deckwright::fuzz {
 
-// A descriptor holding exactly the input, or -1 when none could be made.
-inline int MemoryFileOf(const std::uint8_t* data, std::size_t size) {
-    int fd = ::memfd_create("deckwright-fuzz", MFD_CLOEXEC);
-    if (fd < 0)
-        return -1;
+// A descriptor holding exactly the input; none when it could not be made.
+inline UniqueFd MemoryFileOf(const std::uint8_t* data, std::size_t size) {
+    UniqueFd fd(::memfd_create("deckwright-fuzz", MFD_CLOEXEC));
+    if (!fd)
+        return fd;
     for (std::size_t done = 0; done < size;) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0) {
-            ::close(fd);
-            return -1;
-        }
+        ssize_t n = ::write(fd.get(), data + done, size - done);
+        if (n <= 0)
+            return UniqueFd();
         done += static_cast<std::size_t>(n);
     }
     return fd;

@@ -80,7 +80,8 @@ void OdfPartParser::detach() {
 
 Status OdfPartParser::pull() {
     if (m_detached)
-        return fail(m_name + " is no longer open for reading");
+        // The readers start a fresh parser rather than read on from a detached one: a fault of ours if reached.
+        return fail(FailureKind::Unexpected, m_name + " is no longer open for reading");
     // A short block is usually the last: one more read makes sure, so that a small part is parsed once, whole.
     for (int reads = 0; reads < 2 && !m_ended; ++reads) {
         std::size_t had = m_bytes.size();

@@ -1,13 +1,13 @@
 // OpenDocument presentations: pages of the body in order, their top-level shapes, declared header and footer.
 #include "formats/odp/odp_presentation.h"
 
-#include "base/unique_fd.h"
-#include "formats/odp/odf_part_parser.h"
-#include "formats/xml_part.h"
 #include "base/limits.h"
 #include "base/positioned_read.h"
+#include "base/unique_fd.h"
+#include "formats/odp/odf_part_parser.h"
 #include "formats/shape_list_presentation.h"
 #include "formats/stand_in_text.h"
+#include "formats/xml_part.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,7 +55,7 @@ bool OneOf(std::string_view local, std::initializer_list<std::string_view> names
 }
 
 Failure TooMuchText(const std::string& where) {
-    return damaged(limits::TooMuchPlaceText(where));
+    return limits::Passed(damaged(limits::TooMuchPlaceText(where)));
 }
 
 // Visits the subtree under root in document order without recursion. enter() says whether to go into a node's
@@ -285,9 +285,9 @@ std::string PlainText(pugi::xml_node n) {
 
 enum class Place { Header, Footer };
 
-// Closes a file descriptor on every way out.
 Failure TooLargeDocument() {
-    return damaged("the document is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+    return limits::Passed(
+        damaged("the document is larger than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB"));
 }
 
 // The bytes of a flat document, from its start, never more than one part may hold.
@@ -337,14 +337,13 @@ Status CheckContent(const OdfPartParser& parser, bool flat) {
 // to the end of page n, the count to the end; only the header and footer read styles.xml.
 class OdpPresentation final : public ShapeListPresentation {
 public:
-    OdpPresentation(std::unique_ptr<ZipPackage> package, int fd, const CancelToken& cancel,
+    OdpPresentation(std::unique_ptr<ZipPackage> package, UniqueFd fd, const CancelToken& cancel,
                     std::unique_ptr<OdfPartParser> content)
-        : m_package(std::move(package)), m_fd(fd), m_cancel(cancel), m_content(std::move(content)),
+        : m_package(std::move(package)), m_fd(std::move(fd)), m_cancel(cancel), m_content(std::move(content)),
           m_stylesName(m_package ? "styles.xml" : m_content->name()) {}
 
     // A fresh reader of the content part (or flat document), read to the end of its first page.
-    static Result<std::unique_ptr<OdfPartParser>> OpenContent(ZipPackage* package, int fd,
-                                                              const CancelToken& cancel) {
+    static Result<std::unique_ptr<OdfPartParser>> OpenContent(ZipPackage* package, int fd, const CancelToken& cancel) {
         std::unique_ptr<OdfPartParser> parser;
         if (package) {
             auto part = package->openPart("content.xml");
@@ -386,7 +385,7 @@ protected:
             return read.failure();
         pugi::xml_node page = m_content->page(n);
         if (!page)
-            return fail("Slide " + std::to_string(n) + " does not exist");
+            return fail(FailureKind::MissingSlide, "Slide " + std::to_string(n) + " does not exist");
         std::string where = "slide " + std::to_string(n) + ": " + m_content->name();
         std::vector<ShapeInfo> shapes;
         for (pugi::xml_node c = page.first_child(); c; c = c.next_sibling()) {
@@ -557,7 +556,7 @@ private:
 
     // The package outlives the parsers that stream its parts.
     std::unique_ptr<ZipPackage> m_package; // null for a flat document
-    UniqueFd m_fd;                          // the flat document; -1 for a package
+    UniqueFd m_fd;                         // the flat document; -1 for a package
     const CancelToken& m_cancel;
     std::unique_ptr<OdfPartParser> m_content;
     std::string m_stylesName;
@@ -636,35 +635,35 @@ Result<std::unique_ptr<Presentation>> OpenOdpPresentation(std::unique_ptr<ZipPac
         return content.failure();
     }
     const CancelToken& cancel = package->cancelToken();
-    return std::unique_ptr<Presentation>(new OdpPresentation(std::move(package), -1, cancel, std::move(content.value())));
+    return std::unique_ptr<Presentation>(
+        new OdpPresentation(std::move(package), UniqueFd(), cancel, std::move(content.value())));
 }
 
-Result<std::unique_ptr<Presentation>> OpenFlatOdpPresentation(int fd, const CancelToken& cancel) {
-    UniqueFd guard(fd);
+Result<std::unique_ptr<Presentation>> OpenFlatOdpPresentation(UniqueFd fd, const CancelToken& cancel) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0)
+    if (::fstat(fd.get(), &st) != 0)
         return ReadError(errno);
     auto size = static_cast<std::uint64_t>(st.st_size);
     if (size > limits::kMaxPartBytes) {
-        auto head = ReadAt(fd, 0, 64u << 10);
+        auto head = ReadAt(fd.get(), 0, 64u << 10);
         if (!head)
             return head.failure();
         if (!HeadNamesPresentation(head.value()))
             return NotAPresentation();
         return TooLargeDocument();
     }
-    auto content = OdpPresentation::OpenContent(nullptr, fd, cancel);
+    auto content = OdpPresentation::OpenContent(nullptr, fd.get(), cancel);
     if (!content) {
         // XML of another kind, or not XML at all, is no presentation; a broken one is damaged.
         if (content.kind() == FailureKind::NotAPresentation)
             return content.failure();
-        auto head = ReadAt(fd, 0, 64u << 10);
+        auto head = ReadAt(fd.get(), 0, 64u << 10);
         if (!head)
             return head.failure();
         return HeadNamesPresentation(head.value()) ? content.failure() : NotAPresentation();
     }
-    int owned = guard.release();
-    return std::unique_ptr<Presentation>(new OdpPresentation(nullptr, owned, cancel, std::move(content.value())));
+    return std::unique_ptr<Presentation>(
+        new OdpPresentation(nullptr, std::move(fd), cancel, std::move(content.value())));
 }
 
 } // namespace deckwright

@@ -1,10 +1,10 @@
 // PresentationML: slide order from the presentation part, shapes of the slide tree, master header/footer.
 #include "formats/ooxml/ooxml_presentation.h"
 
-#include "formats/xml_part.h"
 #include "base/limits.h"
 #include "formats/shape_list_presentation.h"
 #include "formats/stand_in_text.h"
+#include "formats/xml_part.h"
 
 #include <map>
 #include <optional>
@@ -81,7 +81,7 @@ Result<std::string> TextBodyText(pugi::xml_node txBody, const std::string& where
         first = false;
         AppendParagraph(p, out);
         if (out.size() > limits::kMaxPlaceTextBytes)
-            return damaged(limits::TooMuchPlaceText(where));
+            return limits::Passed(damaged(limits::TooMuchPlaceText(where)));
     }
     return out;
 }

@@ -1,17 +1,15 @@
 // Compound-file parsing: header, DIFAT, FAT, the root storage's directory tree and the mini stream.
 #include "formats/ppt/compound_file.h"
 
-#include "formats/byte_cursor.h"
 #include "base/ascii_case.h"
 #include "base/limits.h"
 #include "base/positioned_read.h"
 #include "base/utf8.h"
+#include "formats/byte_cursor.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace deckwright {
 
@@ -132,12 +130,8 @@ Result<std::string> CfbStream::read(std::uint64_t offset, std::size_t length) {
 
 // ---- CompoundFile ----
 
-CompoundFile::~CompoundFile() {
-    ::close(m_fd);
-}
-
-Result<std::unique_ptr<CompoundFile>> CompoundFile::open(int fd, const CancelToken& cancel) {
-    std::unique_ptr<CompoundFile> file(new CompoundFile(fd, cancel));
+Result<std::unique_ptr<CompoundFile>> CompoundFile::open(UniqueFd fd, const CancelToken& cancel) {
+    std::unique_ptr<CompoundFile> file(new CompoundFile(std::move(fd), cancel));
     if (Status s = file->readHeader(); !s)
         return s.failure();
     if (Status s = file->loadFat(); !s)
@@ -149,7 +143,7 @@ Result<std::unique_ptr<CompoundFile>> CompoundFile::open(int fd, const CancelTok
 
 Status CompoundFile::readSector(std::uint32_t sector, std::size_t from, std::size_t length, char* out) {
     std::uint64_t at = (std::uint64_t(sector) + 1) * m_sectorSize + from;
-    auto got = ReadAt(m_fd, at, out, length);
+    auto got = ReadAt(m_fd.get(), at, out, length);
     if (!got)
         return got.failure();
     if (got.value() < length)
@@ -177,13 +171,13 @@ Status CompoundFile::claim(std::uint32_t sector, std::uint32_t owner) {
 
 Status CompoundFile::readHeader() {
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0)
-        return fail("Cannot read the file: " + std::string(std::strerror(errno)));
+    if (::fstat(m_fd.get(), &st) != 0)
+        return ReadError(errno);
     m_fileSize = static_cast<std::uint64_t>(st.st_size);
     if (m_fileSize < kHeaderSize)
         return cfbDamaged("the file is shorter than its 512-byte header");
     std::string header(kHeaderSize, '\0');
-    auto got = ReadAt(m_fd, 0, header.data(), kHeaderSize);
+    auto got = ReadAt(m_fd.get(), 0, header.data(), kHeaderSize);
     if (!got)
         return got.failure();
     if (got.value() < kHeaderSize)
@@ -365,7 +359,8 @@ Status CompoundFile::readRootEntries() {
             return cfbDamaged("the directory tree loops at entry " + std::to_string(id));
         visited[id] = true;
         if (++seen > kMaxRootEntries)
-            return cfbDamaged("the root storage lists more than " + std::to_string(kMaxRootEntries) + " entries");
+            return limits::Passed(
+                cfbDamaged("the root storage lists more than " + std::to_string(kMaxRootEntries) + " entries"));
         Entry e;
         if (Status s = readEntry(id, e, left, right, child); !s)
             return s;

@@ -3,6 +3,7 @@
 
 #include "base/cancel_token.h"
 #include "base/result.h"
+#include "base/unique_fd.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,10 +42,9 @@ private:
 
 class CompoundFile {
 public:
-    // Takes ownership of fd. Reads the header, the FAT and the root storage's entries; nothing else. Reads give
-    // up with a cancelled failure once `cancel` is set; it must outlive the file.
-    static Result<std::unique_ptr<CompoundFile>> open(int fd, const CancelToken& cancel = NeverCancelled());
-    ~CompoundFile();
+    // Keeps fd. Reads the header, the FAT and the root storage's entries; nothing else. Reads give up with a
+    // cancelled failure once `cancel` is set; it must outlive the file.
+    static Result<std::unique_ptr<CompoundFile>> open(UniqueFd fd, const CancelToken& cancel = NeverCancelled());
     CompoundFile(const CompoundFile&) = delete;
     CompoundFile& operator=(const CompoundFile&) = delete;
 
@@ -63,7 +63,7 @@ private:
     };
     static constexpr std::uint32_t kNoOwner = 0;
 
-    CompoundFile(int fd, const CancelToken& cancel) : m_fd(fd), m_cancel(cancel) {}
+    CompoundFile(UniqueFd fd, const CancelToken& cancel) : m_fd(std::move(fd)), m_cancel(cancel) {}
     Status readHeader();
     Status loadFat();
     Status readRootEntries();
@@ -76,7 +76,7 @@ private:
     Status claim(std::uint32_t sector, std::uint32_t owner);
     std::uint32_t newOwner(std::string what);
 
-    int m_fd;
+    UniqueFd m_fd;
     const CancelToken& m_cancel;
     std::uint64_t m_fileSize = 0;
     int m_majorVersion = 3;

@@ -1,10 +1,10 @@
 // Binary PowerPoint: current user, saved-edit chain and persist directory, slide list, slide drawings, headers/footers.
 #include "formats/ppt/ppt_presentation.h"
 
+#include "base/limits.h"
 #include "formats/byte_cursor.h"
 #include "formats/ppt/compound_file.h"
 #include "formats/ppt/ppt_records.h"
-#include "base/limits.h"
 #include "formats/shape_list_presentation.h"
 #include "formats/stand_in_text.h"
 
@@ -92,7 +92,8 @@ std::optional<Record> Optional(const Record* r) {
 
 Result<std::string> ReadBody(CfbStream& doc, const Record& r, const std::string& what) {
     if (r.length > limits::kMaxPartBytes)
-        return RecordDamaged(what + " holds more than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB");
+        return limits::Passed(
+            RecordDamaged(what + " holds more than " + std::to_string(limits::kMaxPartBytes >> 20) + " MiB"));
     return doc.read(r.offset + kHeaderSize, r.length);
 }
 
@@ -140,7 +141,7 @@ Result<std::string> Render(TextBody body, int slide, const std::string& where) {
     }
     std::string text = Utf16ToUtf8(body.units);
     if (text.size() > limits::kMaxPlaceTextBytes)
-        return RecordDamaged(limits::TooMuchPlaceText(where));
+        return limits::Passed(RecordDamaged(limits::TooMuchPlaceText(where)));
     return text;
 }
 
@@ -589,8 +590,8 @@ Status MergePersistDirectory(CfbStream& doc, std::uint64_t offset, PersistMap& p
                 return RecordDamaged("the persist directory at offset " + std::to_string(offset) + " is cut short");
             persist.try_emplace(first + i, at);
             if (persist.size() > limits::kMaxPersistObjects)
-                return RecordDamaged("the persist directories give more than " +
-                                     std::to_string(limits::kMaxPersistObjects) + " objects");
+                return limits::Passed(RecordDamaged("the persist directories give more than " +
+                                                    std::to_string(limits::kMaxPersistObjects) + " objects"));
         }
     }
     return {};
@@ -614,7 +615,8 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc, PptReadC
         if (!seen.insert(at).second)
             break;
         if (seen.size() > kMaxEdits)
-            return RecordDamaged("the chain of saved edits is longer than " + std::to_string(kMaxEdits));
+            return limits::Passed(
+                RecordDamaged("the chain of saved edits is longer than " + std::to_string(kMaxEdits)));
         auto edit = ReadUserEdit(doc, at);
         if (!edit)
             return edit.failure();
@@ -689,8 +691,9 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc, PptReadC
 
 } // namespace
 
-Result<std::unique_ptr<Presentation>> OpenPptPresentation(int fd, const CancelToken& cancel, PptReadCounts* counts) {
-    auto file = CompoundFile::open(fd, cancel);
+Result<std::unique_ptr<Presentation>> OpenPptPresentation(UniqueFd fd, const CancelToken& cancel,
+                                                          PptReadCounts* counts) {
+    auto file = CompoundFile::open(std::move(fd), cancel);
     if (!file)
         return file.failure();
     CompoundFile& cfb = *file.value();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/cancel_token.h"
+#include "base/unique_fd.h"
 #include "formats/presentation.h"
 
 #include <cstdint>
@@ -14,10 +15,10 @@ struct PptReadCounts {
     std::uint64_t persistDirectories = 0; // saved edits that share one directory read it once
 };
 
-// Takes ownership of fd, opened read-only. An OLE2 file without a "PowerPoint Document" stream is
-// "Not a presentation file"; an encrypted presentation, or an encrypted OOXML package, is password-protected.
+// Keeps fd, opened read-only. An OLE2 file without a "PowerPoint Document" stream is "Not a presentation
+// file"; an encrypted presentation, or an encrypted OOXML package, is password-protected.
 // Reads give up once `cancel` is set (it must outlive the presentation); `counts`, when given, is added to.
-Result<std::unique_ptr<Presentation>> OpenPptPresentation(int fd, const CancelToken& cancel = NeverCancelled(),
+Result<std::unique_ptr<Presentation>> OpenPptPresentation(UniqueFd fd, const CancelToken& cancel = NeverCancelled(),
                                                           PptReadCounts* counts = nullptr);
 
 } // namespace deckwright

@@ -1,8 +1,8 @@
 // Record headers checked against their parents, and the two text encodings of PowerPoint's text atoms.
 #include "formats/ppt/ppt_records.h"
 
-#include "formats/byte_cursor.h"
 #include "base/utf8.h"
+#include "formats/byte_cursor.h"
 
 #include <algorithm>
 
@@ -83,8 +83,8 @@ Result<std::vector<Record>> Children(std::string_view body, std::uint64_t base) 
 
 Status CheckRecordTree(std::string_view body, std::uint64_t base, int depth) {
     if (depth > kMaxNesting)
-        return RecordDamaged("records nest deeper than " + std::to_string(kMaxNesting) + " levels at offset " +
-                             std::to_string(base));
+        return limits::Passed(RecordDamaged("records nest deeper than " + std::to_string(kMaxNesting) +
+                                            " levels at offset " + std::to_string(base)));
     auto children = Children(body, base);
     if (!children)
         return children.failure();

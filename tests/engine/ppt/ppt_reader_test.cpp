@@ -1,7 +1,7 @@
 // The binary PowerPoint reader on small documents built in the test: shapes, text sources, saved edits,
 // headers/footers.
-#include "formats/ppt/ppt_presentation.h"
 #include "formats/open_presentation.h"
+#include "formats/ppt/ppt_presentation.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 #include "support/slide_shapes.h"
@@ -143,7 +143,7 @@ TEST_F(PptReader, SavedEditsSharingADirectoryReadItOnce) {
     std::string path = dir.file("shared.ppt");
     file.save(path);
     PptReadCounts counts;
-    auto p = OpenPptPresentation(::open(path.c_str(), O_RDONLY | O_CLOEXEC), NeverCancelled(), &counts);
+    auto p = OpenPptPresentation(UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), NeverCancelled(), &counts);
     ASSERT_TRUE(p) << p.error();
     EXPECT_EQ(counts.persistDirectories, 1u);
     EXPECT_EQ(p.value()->shapeText(1, 1).value(), "Shared");
