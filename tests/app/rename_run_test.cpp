@@ -697,3 +697,43 @@ TEST_F(RunTest, ClosingMidRunLeavesNoPartialFiles) {
     EXPECT_TRUE(dialogs.texts("message").empty()); // no "Done." after closing
     EXPECT_TRUE(closings().empty());
 }
+
+// What the window pushes during a run: a new mode applies from the next file on; a new output folder does not
+// move the copies of a run under way, nor those a preview's question promised.
+TEST_F(RunTest, ChoicesDuringARun) {
+    for (int i = 1; i <= 3; ++i)
+        window->queue().Add(deck("d" + std::to_string(i) + ".pptx", "Deck" + std::to_string(i)));
+    std::string elsewhere = dir.path() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    setText("OutputFolder", out);
+    auto during = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int, const QString& text) {
+        if (text.startsWith("File 2 of 3")) {
+            setMode(RenameMode::Slide2);
+            setText("OutputFolder", elsewhere);
+        }
+    });
+    dialogs.inputs = {"3"};
+    startRun();
+    QObject::disconnect(during);
+    EXPECT_EQ(ListFolder(out),
+              (std::vector<std::string>{"Deck1.pptx", "Slide two Deck2.pptx", "Slide two Deck3.pptx"}));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+
+    // After a preview's Yes, the copies land where the question said, whatever the folder box says meanwhile.
+    fs::remove_all(out);
+    fs::create_directories(out);
+    setMode(RenameMode::FirstSlide);
+    setText("OutputFolder", out);
+    window->findChild<QCheckBox*>("PreviewNames")->setChecked(true);
+    dialogs.asked.clear();
+    dialogs.inputs = {"1"};
+    dialogs.answers = {Dialogs::Answer::Yes};
+    dialogs.onQuestion = [&](const std::string&) { setText("OutputFolder", elsewhere); };
+    startRun();
+    EXPECT_EQ(dialogs.texts("question"),
+              (std::vector<std::string>{"Copy 3 files into " + out + " under the names shown?"}));
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Deck1.pptx", "Deck2.pptx", "Deck3.pptx"}));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_EQ(dialogs.texts("openFolder"), std::vector<std::string>{}); // OK, not Open Folder
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
+}

@@ -307,10 +307,14 @@ TEST_F(CliTest, WorkingCopiesOfAKilledRunAreRemovedByTheNextRun) {
 
 TEST_F(CliTest, StopSignalsEndTheRunBetweenFilesWithNothingLeftBehind) {
     // A closing terminal (SIGHUP) stops the run like Ctrl+C and a kill: the program ends itself, reports the
-    // interruption, and leaves only the copies it completed.
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(sig));
-        std::string folder = out + "/" + std::to_string(sig);
+    // interruption, accounts for the files it did not reach as stopped, and leaves only the copies it completed.
+    struct Case {
+        int sig;
+        bool json;
+    } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGINT, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.sig)) + (c.json ? " --json" : ""));
+        std::string folder = out + "/" + std::to_string(c.sig) + (c.json ? "j" : "");
         ::mkdir(folder.c_str(), 0755);
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -321,23 +325,41 @@ TEST_F(CliTest, StopSignalsEndTheRunBetweenFilesWithNothingLeftBehind) {
             ::close(fds[1]);
             int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, 2);
-            ::execl(DECKWRIGHT_CLI_BINARY, "deckwright-cli", "--out", folder.c_str(), "--pause", "60", deckA.c_str(),
-                    deckB.c_str(), static_cast<char*>(nullptr));
+            ::execl(DECKWRIGHT_CLI_BINARY, "deckwright-cli", "--out", folder.c_str(), "--pause", "60",
+                    c.json ? "--json" : "--verbose", deckA.c_str(), deckB.c_str(), broken.c_str(),
+                    static_cast<char*>(nullptr));
             _exit(127);
         }
         ::close(fds[1]);
-        std::string line;
-        char c;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        ::kill(pid, sig); // during the pause after the first file
+        std::string first, rest;
+        char ch;
+        while (::read(fds[0], &ch, 1) == 1 && ch != '\n')
+            first += ch;
+        ::kill(pid, c.sig); // during the pause after the first file
+        while (::read(fds[0], &ch, 1) == 1)
+            rest += ch;
         int status = 0;
         ::waitpid(pid, &status, 0);
         ::close(fds[0]);
-        EXPECT_EQ(line, deckA + " -> " + folder + "/Quarterly.pptx");
         ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
         EXPECT_EQ(WEXITSTATUS(status), 1);
         EXPECT_EQ(ListFolder(folder), (std::vector<std::string>{"Quarterly.pptx"}));
+        if (!c.json) {
+            EXPECT_EQ(first, deckA + " -> " + folder + "/Quarterly.pptx");
+            EXPECT_EQ(rest, deckB + ": stopped\n" + broken + ": stopped\n");
+            continue;
+        }
+        EXPECT_EQ(nlohmann::json::parse(first)["outcome"], "renamed");
+        std::istringstream lines(rest);
+        std::vector<std::string> stopped;
+        for (std::string line; std::getline(lines, line);) {
+            auto j = nlohmann::json::parse(line);
+            EXPECT_EQ(j["outcome"], "stopped");
+            EXPECT_FALSE(j.contains("destination"));
+            EXPECT_TRUE(j["reports"].empty());
+            stopped.push_back(j["source"]);
+        }
+        EXPECT_EQ(stopped, (std::vector<std::string>{deckB, broken}));
     }
 }
 
