@@ -153,31 +153,26 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
     const std::string what = "Cannot compare " + b + " with " + a;
     auto couldNot = [&](int err) { return SystemFailure(what, err); };
     // A FIFO planted under a candidate name must not block the comparison.
-    int fb = ::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fb < 0) {
+    UniqueFd fb(::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fb) {
         if (MeansNotThere(errno))
             return false;
         return couldNot(errno);
     }
     struct stat sa {
     }, sb{};
-    if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0) {
-        int err = errno;
-        ::close(fb);
-        return couldNot(err);
-    }
+    if (::fstat(fa, &sa) != 0 || ::fstat(fb.get(), &sb) != 0)
+        return couldNot(errno);
     Result<bool> same = false;
     if (S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) && sa.st_size == sb.st_size) {
         char* ba = ThreadBlock(0);
         char* bb = ThreadBlock(1);
-        if (!ba || !bb) {
-            ::close(fb);
+        if (!ba || !bb)
             return couldNot(ENOMEM);
-        }
         same = true;
         for (std::uint64_t off = 0;;) {
             auto na = ReadAt(fa, off, ba, kBlock);
-            auto nb = ReadAt(fb, off, bb, kBlock);
+            auto nb = ReadAt(fb.get(), off, bb, kBlock);
             if (!na || !nb) {
                 same = Prefixed(what + ": ", !na ? na.failure() : nb.failure());
                 break;
@@ -191,7 +186,6 @@ Result<bool> SameBytesAs(int fa, const std::string& a, const std::string& b) {
             off += na.value();
         }
     }
-    ::close(fb);
     return same;
 }
 
@@ -214,16 +208,14 @@ Result<std::uint32_t> ChecksumOf(int fd) {
 
 // The checksum of the regular file at path if it still has the given size; nullopt otherwise.
 std::optional<std::uint32_t> ChecksumOfFile(const std::string& path, std::uint64_t size) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd)
         return std::nullopt;
     struct stat st {};
-    std::optional<std::uint32_t> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == size)
-        if (auto sum = ChecksumOf(fd))
-            out = sum.value();
-    ::close(fd);
-    return out;
+    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == size)
+        if (auto sum = ChecksumOf(fd.get()))
+            return sum.value();
+    return std::nullopt;
 }
 
 } // namespace
@@ -379,20 +371,19 @@ Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& fold
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
         // mkostemps creates the file exclusively with mode 0600.
-        int fd = ::mkostemps(buf.data(), static_cast<int>(std::strlen(kSuffix)), O_CLOEXEC);
-        if (fd < 0)
+        UniqueFd fd(::mkostemps(buf.data(), static_cast<int>(std::strlen(kSuffix)), O_CLOEXEC));
+        if (!fd)
             return SystemFailure("Cannot create a working copy in " + folder, errno);
         // A run cleaning the folder may take the lock of the new file before this one does and remove its
         // name: then start again under a new name.
         struct stat st {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0) {
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.get(), &st) == 0) {
             if (st.st_nlink > 0)
-                return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), fd, st.st_dev));
-            ::close(fd);
+                return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), std::move(fd), st.st_dev));
             continue;
         }
         int err = errno;
-        ::close(fd);
+        fd.reset();
         ::unlink(buf.data());
         return SystemFailure("Cannot create a working copy in " + folder, err);
     }
@@ -408,10 +399,7 @@ void WorkingCopy::remove() {
         ::unlink(m_path.c_str());
         m_present = false;
     }
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_fd.reset();
 }
 
 Status WorkingCopy::fill(const std::string& sourcePath, const CancelToken& cancel) {
@@ -423,21 +411,21 @@ Status WorkingCopy::fill(const std::string& sourcePath, const CancelToken& cance
 }
 
 Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, std::uint64_t diskFullAfter) {
-    if (m_fd < 0)
+    if (!m_fd)
         return fail(FailureKind::Unexpected, "The working copy is gone");
     if (!source.regular())
         return fail(FailureKind::NotAPresentation, "Cannot copy the file: it is not a regular file");
     m_source = &source;
     // The working copy is new, so its offset is 0.
-    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd, m_dev, diskFullAfter,
+    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd.get(), m_dev, diskFullAfter,
                                      static_cast<std::uint64_t>(source.status().st_size), cancel);
     if (!copied) {
         // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
-        [[maybe_unused]] int emptied = ::ftruncate(m_fd, 0);
+        [[maybe_unused]] int emptied = ::ftruncate(m_fd.get(), 0);
         return copied;
     }
     // The output gets the permissions a fresh `cp` would give it.
-    if (::fchmod(m_fd, (source.status().st_mode & 0777) & ~ProcessUmask()) != 0)
+    if (::fchmod(m_fd.get(), (source.status().st_mode & 0777) & ~ProcessUmask()) != 0)
         return SystemFailure("Cannot set the permissions of the copy", errno);
     m_filled = true;
     return {};
@@ -460,14 +448,13 @@ int RemoveStaleWorkingCopies(const std::string& folder) {
             name.substr(name.size() - suffix.size()) != suffix)
             continue;
         // O_NOFOLLOW: a link planted under such a name is never followed, and only the link would go.
-        int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
+        UniqueFd fd(::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd)
             continue;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
             ::unlinkat(dfd, e->d_name, 0) == 0)
             ++removed;
-        ::close(fd);
     }
     ::closedir(dir);
     return removed;
@@ -491,15 +478,13 @@ std::string CandidateName(const std::string& destination, int k) {
 }
 
 Result<bool> SameBytes(const std::string& a, const std::string& b) {
-    int fa = ::open(a.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fa < 0) {
+    UniqueFd fa(::open(a.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fa) {
         if (MeansNotThere(errno))
             return false;
         return SystemFailure("Cannot compare " + b + " with " + a, errno);
     }
-    Result<bool> same = SameBytesAs(fa, a, b);
-    ::close(fa);
-    return same;
+    return SameBytesAs(fa.get(), a, b);
 }
 
 namespace {
@@ -522,10 +507,8 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     if (errno == EEXIST)
         return EEXIST;
     // Neither (FAT, some network file systems): reserve the name exclusively, then rename over our reservation.
-    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (!UniqueFd(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)))
         return errno;
-    ::close(fd);
     if (::rename(from.c_str(), to.c_str()) == 0)
         return 0;
     int err = errno;
@@ -577,7 +560,7 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
     // The copy holds the source's bytes as opened, which the check above found unchanged.
     PlacementMemo::Bytes ours;
     ours.size = static_cast<std::uint64_t>(copy.m_source->status().st_size);
-    ours.fd = copy.m_fd;
+    ours.fd = copy.m_fd.get();
     auto learn = [&](const std::string& candidate, bool ourBytes) {
         if (memo)
             memo->learn(candidate, candidate, ourBytes ? std::optional(ours.size) : std::nullopt,
@@ -595,7 +578,7 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
             return SystemFailure("Cannot write " + candidate, err);
         if (memo)
             memo->countComparison();
-        auto same = SameBytesAs(copy.m_fd, copy.m_path, candidate);
+        auto same = SameBytesAs(copy.m_fd.get(), copy.m_path, candidate);
         if (!same)
             return same.failure();
         learn(candidate, same.value());

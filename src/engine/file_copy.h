@@ -72,11 +72,11 @@ public:
     void remove();
 
 private:
-    WorkingCopy(std::string path, int fd, dev_t dev) : m_path(std::move(path)), m_fd(fd), m_dev(dev) {}
+    WorkingCopy(std::string path, UniqueFd fd, dev_t dev) : m_path(std::move(path)), m_fd(std::move(fd)), m_dev(dev) {}
     friend Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo);
 
     std::string m_path;
-    int m_fd = -1;
+    UniqueFd m_fd;
     dev_t m_dev = 0;
     bool m_filled = false;
     bool m_present = true;

@@ -3,6 +3,7 @@
 
 #include "base/ascii_case.h"
 #include "base/paths.h"
+#include "base/unique_fd.h"
 #include "base/utf8.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@ namespace deckwright {
 namespace {
 
 constexpr std::size_t kMaxPathChars = 260;
-
 
 std::size_t CharCount(std::string_view s) {
     std::size_t n = 0;
@@ -102,15 +102,17 @@ DIR* OpenFolder(const std::string& folder, bool found) {
             path.pop_back();
         flags |= O_NOFOLLOW;
     }
-    int fd = ::open(path.c_str(), flags);
-    if (fd < 0)
+    UniqueFd fd(::open(path.c_str(), flags));
+    if (!fd)
         return nullptr;
-    DIR* dir = ::fdopendir(fd);
+    DIR* dir = ::fdopendir(fd.get());
     if (!dir) {
         int err = errno;
-        ::close(fd);
+        fd.reset();
         errno = err;
+        return nullptr;
     }
+    fd.release(); // the stream owns it now
     return dir;
 }
 
@@ -142,8 +144,7 @@ struct FolderListing {
 
 // Reads one folder once; with a pattern, its files are qualified through the same open descriptor, so the
 // folder is never opened again by name.
-FolderListing ReadFolder(const std::string& folder, bool found, const EventPump& events,
-                         const std::string* pattern) {
+FolderListing ReadFolder(const std::string& folder, bool found, const EventPump& events, const std::string* pattern) {
     std::unique_ptr<DIR, DirCloser> dir(OpenFolder(folder, found));
     if (!dir)
         throw ListingError{errno};
@@ -201,8 +202,8 @@ int AttributesFromStat(std::string_view name, const struct stat& st, bool isLink
 }
 
 // `found` is false for the folders a caller passes in, true for those the walk found below them.
-void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events,
-          WalkCache* cache, bool found = false) {
+void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events, WalkCache* cache,
+          bool found = false) {
     StepGuard guard(location::kGetSubDirectories, sink);
     std::vector<std::string> below;
     guard.step(104, [&] { below.clear(); });
@@ -336,13 +337,11 @@ bool HasUnsafeCharacters(std::string_view name) {
 
 bool IsExistingFile(const std::string& path) {
     // O_NONBLOCK: a FIFO must not hang the probe; it is refused below as not a regular file.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd)
         return false;
     struct stat st {};
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular;
+    return ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::vector<ListedFile> ListFolderFilesWithAttributes(const std::string& folder, std::string_view pattern) {
