@@ -5,8 +5,8 @@
 #include <zip.h>
 
 #include <cstdio>
-#include <fstream>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -97,8 +97,8 @@ bool WriteOdp(const std::string& path, int n, int pages, std::size_t mediaBytes,
                            " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
                            " office:version=\"1.2\"";
     z.add("mimetype", "application/vnd.oasis.opendocument.presentation", true);
-    std::string content = "<?xml version=\"1.0\"?><office:document-content" + ns +
-                          "><office:body><office:presentation>";
+    std::string content =
+        "<?xml version=\"1.0\"?><office:document-content" + ns + "><office:body><office:presentation>";
     for (int p = 1; p <= pages; ++p) {
         content += "<draw:page draw:name=\"page" + std::to_string(p) + "\" draw:master-page-name=\"Default\">";
         for (const std::string& text : {"Deck " + std::to_string(n) + " Quarterly Review page " + std::to_string(p),
@@ -127,7 +127,7 @@ bool WritePpt(const std::string& path, int n, int slides, std::size_t padBytes, 
     for (int s = 1; s <= slides; ++s) {
         std::string title = "Deck " + std::to_string(n) + " Quarterly Review slide " + std::to_string(s);
         deck.slides.push_back(PptSlide{TextBoxShape(std::u16string(title.begin(), title.end())) +
-                                           TextBoxShape(u"Body text of the slide with several words in it")});
+                                       TextBoxShape(u"Body text of the slide with several words in it")});
     }
     PptFile file = BuildPpt(deck);
     auto streams = file.streams();

@@ -487,13 +487,13 @@ void MainWindow::queueStartupPaths(const std::vector<std::string>& paths) {
 void MainWindow::addFilesClick() {
     StepGuard guard(location::kAddFilesClick, *m_reportBox);
     std::vector<std::string> chosen;
-    // The dialog is made fresh for every showing (104 to 110), with its title and filters.
+    // A fresh dialog for every showing, with its title and filters.
     guard.step(112, [&] {
         chosen = m_env.dialogs->openFiles("Add File(s) - Hold Ctrl to select multiple files",
                                           {"Presentations (*.p* *.odp *.otp *.fodp)", "All Files (*)"});
     });
     if (chosen.empty())
-        return; // 114: cancelled
+        return; // cancelled
     if (chosen.size() == 1) {
         guard.step(122, [&] { queue().Add(chosen.front()); });
         return;
@@ -568,12 +568,12 @@ void MainWindow::addFolderClick() {
             store.SaveSetting(settings::kFolderExtensionKey, extension);
     });
     if (extension.empty())
-        return; // 102
+        return; // cancelled
     std::string folder;
     guard.step(
         104, [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kAddFolderKey, "")); });
     if (folder.empty())
-        return; // 106
+        return; // cancelled
     std::string chosen;
     guard.step(333, [&] { chosen = folder; });
     guard.step(334, [&] { store.SaveSetting(settings::kAddFolderKey, chosen); });
@@ -591,7 +591,7 @@ void MainWindow::browseOutputClick() {
         folder = m_env.dialogs->pickFolder(kSelectFolder, last);
     });
     if (folder.empty())
-        return; // 102
+        return; // cancelled
     bool endsWithSeparator = false;
     guard.step(104, [&] {
         m_env.settings->SaveSetting(settings::kOutputPickerKey, folder);

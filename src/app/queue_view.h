@@ -1,4 +1,4 @@
-// ListView1: the queue's list with the drop, reorder, double-click and Delete handling.
+// The queue's list with the drop, reorder, double-click and Delete handling.
 #pragma once
 
 #include "queue/file_queue.h"

@@ -3,11 +3,11 @@
 
 namespace deckwright::settings {
 
-inline constexpr const char* kRenameModeKey = "Combo1";      // the mode's display text
-inline constexpr const char* kOutputFolderKey = "Text1";     // the output folder as typed
-inline constexpr const char* kPauseKey = "Text2";            // the pause between files as typed
-inline constexpr const char* kFolderExtensionKey = "Extension"; // the extension "Add All File(s) In Folder" asked
-inline constexpr const char* kAddFolderKey = "LastFolder";   // the folder last added with its tree
+inline constexpr const char* kRenameModeKey = "Combo1";          // the mode's display text
+inline constexpr const char* kOutputFolderKey = "Text1";         // the output folder as typed
+inline constexpr const char* kPauseKey = "Text2";                // the pause between files as typed
+inline constexpr const char* kFolderExtensionKey = "Extension";  // the extension "Add All File(s) In Folder" asked
+inline constexpr const char* kAddFolderKey = "LastFolder";       // the folder last added with its tree
 inline constexpr const char* kOutputPickerKey = "LastFolderDot"; // the folder the output browser last gave
 // "1" keeps letters of every script in names, "0" (or absent) filters them to Windows-1252.
 inline constexpr const char* kKeepLettersKey = "KeepLetters";

@@ -25,8 +25,8 @@ enum class FailureKind {
     NoSpace,          // the disk (or the user's quota) is full
     TooManyFiles,     // out of file descriptors
     OutOfMemory,
-    Cancelled,        // the run is being stopped: not a fault of the file
-    Unexpected,       // anything else: a fault of ours
+    Cancelled,  // the run is being stopped: not a fault of the file
+    Unexpected, // anything else: a fault of ours
 };
 
 // A failure as a value: its kind, the system's error number where the system refused something (0 otherwise),

@@ -1,9 +1,9 @@
 // Sample list: building, scrambling and loading.
 #include "samples/sample_list.h"
 
-#include "engine/error_report.h"
 #include "base/paths.h"
 #include "base/utf8.h"
+#include "engine/error_report.h"
 
 #include <climits>
 #include <sys/stat.h>

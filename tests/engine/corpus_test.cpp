@@ -1,6 +1,7 @@
 // Every presentation of the shared corpus reads as expected: text from each one, except the files listed in
 // corpus_expectations.txt, which fail with the description given there or open cleanly without any text.
 #include "formats/open_presentation.h"
+#include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <map>
 
 using namespace deckwright;
+using namespace deckwright::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,47 +25,22 @@ struct Reading {
 
 Reading ReadAll(const std::string& path) {
     Reading r;
-    auto failed = [&](const std::string& why) {
-        r.failed = true;
-        r.failure = why;
-        return r;
-    };
     auto pres = OpenPresentation(path);
-    if (!pres)
-        return failed(pres.error());
-    Presentation& p = *pres.value();
-    auto count = p.slideCount();
-    if (!count)
-        return failed(count.error());
+    auto all = pres ? ReadAllText(*pres.value()) : Result<AllText>(pres.failure());
+    if (!all) {
+        r.failed = true;
+        r.failure = all.error();
+        return r;
+    }
     auto add = [&](const std::string& t) {
         if (t.find_first_not_of(" \t\r\n\v") != std::string::npos)
             r.text += (r.text.empty() ? "" : "|") + t;
     };
-    for (int n = 1; n <= count.value(); ++n) {
-        auto shapes = p.shapeCount(n);
-        if (!shapes)
-            return failed(shapes.error());
-        for (int i = 1; i <= shapes.value(); ++i) {
-            auto frame = p.hasTextFrame(n, i);
-            if (!frame)
-                return failed(frame.error());
-            if (!frame.value())
-                continue;
-            auto text = p.shapeText(n, i);
-            if (!text)
-                return failed(text.error());
-            add(text.value());
-        }
-    }
-    auto header = p.headerText();
-    if (!header)
-        return failed(header.error());
-    auto footer = p.footerText();
-    if (!footer)
-        return failed(footer.error());
-    add(header.value());
-    add(footer.value());
-    p.close();
+    for (const auto& t : all->frames)
+        add(t);
+    add(all->header);
+    add(all->footer);
+    pres.value()->close();
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 #include "support/raw_zip.h"
+#include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -51,35 +52,13 @@ void PrintTo(const Reading& r, std::ostream* os) {
 }
 
 Reading Outcome(const std::string& path) {
-    auto failed = [](const Failure& f) { return Reading{f.kind, f.description}; };
     auto opened = OpenPresentation(path);
-    if (!opened)
-        return failed(opened.failure());
-    Presentation& p = *opened.value();
-    auto count = p.slideCount();
-    if (!count)
-        return failed(count.failure());
+    auto all = opened ? ReadAllText(*opened.value(), 1) : Result<AllText>(opened.failure());
+    if (!all)
+        return Reading{all.kind(), all.error()};
     std::string text;
-    for (int n = 1; n <= std::max(count.value(), 1); ++n) {
-        auto shapes = p.shapeCount(n);
-        if (!shapes)
-            return failed(shapes.failure());
-        for (int i = 1; i <= shapes.value(); ++i) {
-            auto frame = p.hasTextFrame(n, i);
-            if (!frame)
-                return failed(frame.failure());
-            if (!frame.value())
-                continue;
-            auto t = p.shapeText(n, i);
-            if (!t)
-                return failed(t.failure());
-            text += (text.empty() ? "" : "|") + t.value();
-        }
-    }
-    if (auto header = p.headerText(); !header)
-        return failed(header.failure());
-    if (auto footer = p.footerText(); !footer)
-        return failed(footer.failure());
+    for (const auto& t : all->frames)
+        text += (text.empty() ? "" : "|") + t;
     return {std::nullopt, text};
 }
 

@@ -1,7 +1,7 @@
 // Fuzz target: the word selection and name cleaning rules, and path tidying, on arbitrary text.
 #include "base/paths.h"
-#include "engine/text_rules.h"
 #include "base/utf8.h"
+#include "engine/text_rules.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // a page.
 #pragma once
 
-#include "formats/xml_part.h"
 #include "base/result.h"
+#include "formats/xml_part.h"
 
 #include <pugixml.hpp>
 

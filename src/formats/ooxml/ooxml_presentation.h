@@ -1,8 +1,8 @@
 // Reader for PresentationML packages (.pptx .pptm .ppsx .ppsm .potx .potm), transitional and strict.
 #pragma once
 
-#include "formats/zip_package.h"
 #include "formats/presentation.h"
+#include "formats/zip_package.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // PowerPoint binary records: record types, header reads from a stream or a buffer, text atoms to UTF-8.
 #pragma once
 
-#include "formats/ppt/compound_file.h"
 #include "base/limits.h"
 #include "base/result.h"
+#include "formats/ppt/compound_file.h"
 
 #include <cstdint>
 #include <string>
