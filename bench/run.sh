@@ -11,7 +11,8 @@ big_mib=${2:-1024}
 build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDECKWRIGHT_TESTS=OFF >/dev/null
 cmake --build "$build" --target deckwright-cli make_decks peak_rss >/dev/null
-cli=$PWD/$build/src/cli/deckwright-cli
+# DECKWRIGHT_CLI times another build of the program (an earlier version, say) against the same workloads.
+cli=${DECKWRIGHT_CLI:-$PWD/$build/src/cli/deckwright-cli}
 make=$PWD/$build/bench/make_decks
 work=$(mktemp -d "${TMPDIR:-/tmp}/deckwright-bench-XXXXXX")
 shm=$(mktemp -d /dev/shm/deckwright-bench-XXXXXX)
