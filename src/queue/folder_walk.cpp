@@ -82,14 +82,12 @@ struct FolderEntry {
     unsigned char type; // d_type, resolved with lstat where the file system does not say
 };
 
-FolderOpenFault g_openFault;
-
 // Opens a folder for listing. A folder the walk found itself is opened without following a link in its last
 // component, so one swapped for a link since it was found is never entered; the folders a caller names may
 // be links (the user chose them).
-DIR* OpenFolder(const std::string& folder, bool found) {
-    if (g_openFault) {
-        if (int err = g_openFault(folder)) {
+DIR* OpenFolder(const std::string& folder, bool found, const FolderOpenFault& openFault) {
+    if (openFault) {
+        if (int err = openFault(folder)) {
             errno = err;
             return nullptr;
         }
@@ -144,8 +142,9 @@ struct FolderListing {
 
 // Reads one folder once; with a pattern, its files are qualified through the same open descriptor, so the
 // folder is never opened again by name.
-FolderListing ReadFolder(const std::string& folder, bool found, const EventPump& events, const std::string* pattern) {
-    std::unique_ptr<DIR, DirCloser> dir(OpenFolder(folder, found));
+FolderListing ReadFolder(const std::string& folder, bool found, const EventPump& events, const std::string* pattern,
+                         const FolderOpenFault& openFault = {}) {
+    std::unique_ptr<DIR, DirCloser> dir(OpenFolder(folder, found, openFault));
     if (!dir)
         throw ListingError{errno};
     int dfd = ::dirfd(dir.get());
@@ -203,7 +202,7 @@ int AttributesFromStat(std::string_view name, const struct stat& st, bool isLink
 
 // `found` is false for the folders a caller passes in, true for those the walk found below them.
 void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events, WalkCache* cache,
-          bool found = false) {
+          const FolderOpenFault& openFault, bool found = false) {
     StepGuard guard(location::kGetSubDirectories, sink);
     std::vector<std::string> below;
     guard.step(104, [&] { below.clear(); });
@@ -217,7 +216,7 @@ void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, con
                 events();
             // The system bit is never set here, so no folder is a protected system folder: all are listed.
             try {
-                FolderListing listing = ReadFolder(d, found, events, cache ? &cache->pattern : nullptr);
+                FolderListing listing = ReadFolder(d, found, events, cache ? &cache->pattern : nullptr, openFault);
                 std::sort(listing.subfolders.begin(), listing.subfolders.end(), ListingLess);
                 std::string base = d.back() == '/' ? d : d + "/";
                 for (const std::string& n : listing.subfolders)
@@ -245,7 +244,7 @@ void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, con
         }
     });
     if (recurse && !below.empty())
-        guard.step(150, [&] { Walk(below, true, sink, events, cache, true); });
+        guard.step(150, [&] { Walk(below, true, sink, events, cache, openFault, true); });
     guard.step(152, [&] {
         for (const std::string& f : below) {
             if (!FolderExists(f))
@@ -360,19 +359,15 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_
     return names;
 }
 
-void InjectFolderOpenFault(FolderOpenFault fault) {
-    g_openFault = std::move(fault);
-}
-
 void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events) {
-    Walk(folders, recurse, sink, events, nullptr);
+    Walk(folders, recurse, sink, events, nullptr, {});
 }
 
 int QueueFolderTree(const std::string& folder, const std::string& extension, FileQueue& queue, ReportSink& sink,
-                    const EventPump& events) {
+                    const EventPump& events, const FolderOpenFault& openFault) {
     std::vector<std::string> folders{WithTrailingSeparator(folder)};
     WalkCache cache{"*." + extension, {}};
-    Walk(folders, true, sink, events, &cache);
+    Walk(folders, true, sink, events, &cache, openFault);
     return QueueWalkedFiles(folders, cache, queue);
 }
 
@@ -383,7 +378,7 @@ void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, 
         if (attributes >= 0 && (attributes & attr::kFolder) && FolderExists(p)) {
             std::vector<std::string> folders{WithTrailingSeparator(p)};
             WalkCache cache{"*.*", {}};
-            Walk(folders, true, sink, events, &cache);
+            Walk(folders, true, sink, events, &cache, {});
             QueueWalkedFiles(folders, cache, queue);
         } else {
             queue.Add(p);

@@ -50,9 +50,8 @@ struct ListedFile {
 std::vector<ListedFile> ListFolderFilesWithAttributes(const std::string& folder, std::string_view pattern);
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
 
-// Test seam: when set, asked before each folder is opened for listing; a nonzero errno fails that open with it.
+// Asked before each folder is opened for listing (a test's faults); a nonzero errno fails that open with it.
 using FolderOpenFault = std::function<int(const std::string& folder)>;
-void InjectFolderOpenFault(FolderOpenFault fault);
 
 // Lets pending window events run; empty outside a window.
 using EventPump = std::function<void()>;
@@ -67,7 +66,7 @@ void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, Repo
 // Queues the qualifying files of a folder tree: names matching "*." + extension, not beginning with "~",
 // openable, attribute value not exactly 34. Returns the number queued.
 int QueueFolderTree(const std::string& folder, const std::string& extension, FileQueue& queue, ReportSink& sink,
-                    const EventPump& events = {});
+                    const EventPump& events = {}, const FolderOpenFault& openFault = {});
 
 // A drop: files queued unchanged, folders walked with every file ("*.*"), in drop order.
 void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, ReportSink& sink,

@@ -123,11 +123,10 @@ TEST_F(WalkTest, FolderThatCannotBeOpenedIsReportedUnlessDeniedOrGone) {
                  {EACCES, false}, {ENOENT, false}, {ELOOP, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::strerror(c.error));
-        InjectFolderOpenFault([&](const std::string& folder) { return folder == r + "/a/" ? c.error : 0; });
+        auto fault = [&](const std::string& folder) { return folder == r + "/a/" ? c.error : 0; };
         ReportList local;
         FileQueue queue;
-        QueueFolderTree(r, "ppt", queue, local);
-        InjectFolderOpenFault({});
+        QueueFolderTree(r, "ppt", queue, local, {}, fault);
         // Its sibling is walked either way, and nothing below it is queued.
         EXPECT_EQ(queue.Items(), (std::vector<std::string>{r + "/b/inner/y.ppt"}));
         if (c.reported) {
@@ -147,17 +146,16 @@ TEST_F(WalkTest, FolderSwappedForALinkAfterItWasFoundIsNotEntered) {
     touch("elsewhere/secret/hidden.ppt");
     std::string r = root();
     // Once R has been read, "a" becomes a link to a folder outside the walk.
-    InjectFolderOpenFault([&](const std::string& folder) {
+    auto swap = [&](const std::string& folder) {
         if (folder == r + "/a/") {
             fs::remove_all(r + "/a");
             fs::create_directory_symlink(r + "/elsewhere/secret", r + "/a");
         }
         return 0;
-    });
+    };
     FileQueue queue;
     ReportList local;
-    QueueFolderTree(r, "ppt", queue, local);
-    InjectFolderOpenFault({});
+    QueueFolderTree(r, "ppt", queue, local, {}, swap);
     for (const std::string& item : queue.Items())
         EXPECT_EQ(item.find(r + "/a/"), std::string::npos) << item;
     EXPECT_TRUE(local.empty());
