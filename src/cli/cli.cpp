@@ -139,7 +139,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return runCli(args, out, err, interrupt);
 }
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CancelToken& interrupt) {
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CancelToken& interrupt,
+           const FolderOpenFault& openFault) {
     Options o;
     CLI::App app("Gives copies of presentation files (.pptx and its relatives, .ppt, .odp) the names their "
                  "slide text says they should have.",
@@ -231,7 +232,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             continue;
         }
         ReportList walkReports;
-        QueueFolderTree(p, o.ext, queue, walkReports);
+        QueueFolderTree(p, o.ext, queue, walkReports, {}, openFault);
         StreamSink walkSink(err, p);
         walkReports.replayTo(walkSink);
         walkFailed = walkFailed || !walkReports.empty();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/cancel_token.h"
+#include "queue/folder_walk.h"
 
 #include <iosfwd>
 #include <string>
@@ -13,7 +14,8 @@ namespace deckwright {
 // 0 nothing failed, 1 some file failed, 2 usage error.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The same, stopping at once when `interrupt` is set (from a signal handler): the files not reached are
-// reported as stopped.
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CancelToken& interrupt);
+// reported as stopped. openFault, when given, is asked before each folder of a walk is opened (a test's faults).
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CancelToken& interrupt,
+           const FolderOpenFault& openFault = {});
 
 } // namespace deckwright

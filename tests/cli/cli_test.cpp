@@ -290,12 +290,14 @@ TEST_F(CliTest, AFolderThatCannotBeReadFailsTheRunByName) {
     ::mkdir((tree + "/sub").c_str(), 0755);
     WriteFile(tree + "/a.pptx", ReadFile(deckA));
     WriteFile(tree + "/sub/b.pptx", ReadFile(deckB));
-    InjectFolderOpenFault([&](const std::string& folder) { return folder == tree + "/sub/" ? EMFILE : 0; });
-    auto r = Cli({"--out", out, "--words", "2", tree});
-    InjectFolderOpenFault({});
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, tree + "/a.pptx -> " + out + "/Quarterly Report.pptx\n");
-    EXPECT_NE(r.err.find("Cannot read the folder " + tree + "/sub/: Too many open files"), std::string::npos) << r.err;
+    CancelToken interrupt;
+    std::ostringstream out_, err;
+    int code = runCli({"--out", out, "--words", "2", tree}, out_, err, interrupt,
+                      [&](const std::string& folder) { return folder == tree + "/sub/" ? EMFILE : 0; });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out_.str(), tree + "/a.pptx -> " + out + "/Quarterly Report.pptx\n");
+    const std::string said = err.str();
+    EXPECT_NE(said.find("Cannot read the folder " + tree + "/sub/: Too many open files"), std::string::npos) << said;
 }
 
 TEST_F(CliTest, WorkingCopiesOfAKilledRunAreRemovedByTheNextRun) {
