@@ -160,33 +160,35 @@ protected:
     std::vector<std::string> files;
 };
 
+// What the first seven files of the table become, in either front end.
+const std::vector<Seen> kFirstSeven = {
+    {"renamed", ""},       {"already-there", ""},   {"no-text", ""},       {"failed", "not-a-presentation"},
+    {"failed", "damaged"}, {"failed", "encrypted"}, {"failed", "too-old"},
+};
+
+std::vector<Seen> FirstSevenThen(const Seen& last) {
+    std::vector<Seen> all = kFirstSeven;
+    all.insert(all.end(), 2, last);
+    return all;
+}
+
 } // namespace
 
 TEST_F(FrontsAgree, SameOutcomesKindsAndTally) {
-    const std::vector<Seen> expected = {
-        {"renamed", ""},       {"already-there", ""},   {"no-text", ""},       {"failed", "not-a-presentation"},
-        {"failed", "damaged"}, {"failed", "encrypted"}, {"failed", "too-old"}, {"renamed", ""},
-        {"renamed", ""},
-    };
     auto [cli, cliTally] = viaCli(0);
     auto [window, windowTally] = viaWindow(0);
-    EXPECT_EQ(cli, expected);
-    EXPECT_EQ(window, expected);
+    EXPECT_EQ(cli, FirstSevenThen({"renamed", ""}));
+    EXPECT_EQ(window, cli);
     EXPECT_EQ(cliTally, "3 renamed, 1 already there, 1 without text, 4 failed");
     EXPECT_EQ(windowTally, cliTally);
 }
 
 TEST_F(FrontsAgree, AStopLeavesTheSameFilesUnreached) {
     // Seven files done, the last two never reached: stopped in both.
-    std::vector<Seen> expected = {
-        {"renamed", ""},       {"already-there", ""},   {"no-text", ""},       {"failed", "not-a-presentation"},
-        {"failed", "damaged"}, {"failed", "encrypted"}, {"failed", "too-old"}, {"stopped", ""},
-        {"stopped", ""},
-    };
     auto [cli, cliTally] = viaCli(7);
     auto [window, windowTally] = viaWindow(7);
-    EXPECT_EQ(cli, expected);
-    EXPECT_EQ(window, expected);
+    EXPECT_EQ(cli, FirstSevenThen({"stopped", ""}));
+    EXPECT_EQ(window, cli);
     EXPECT_EQ(cliTally, "1 renamed, 1 already there, 1 without text, 4 failed");
     EXPECT_EQ(windowTally, cliTally);
     EXPECT_FALSE(fs::exists(dir.path() + "/cli/Late.pptx"));
