@@ -72,8 +72,15 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole)
         return NewNameText(found->second);
-    if (role == Qt::ToolTipRole && !found->second.problems.empty())
-        return ReportsText(found->second);
+    if (role == Qt::ToolTipRole) {
+        // Where the words came from, then every report of the file.
+        QStringList lines;
+        if (!found->second.from.empty())
+            lines << "Text from: " + QString::fromStdString(found->second.from);
+        if (!found->second.problems.empty())
+            lines << ReportsText(found->second);
+        return lines.isEmpty() ? QVariant() : QVariant(lines.join('\n'));
+    }
     return {};
 }
 

@@ -110,7 +110,7 @@ void CsvField(std::ostream& out, std::string_view raw) {
 } // namespace
 
 void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcomes) {
-    out << "source,outcome,destination,text,error\r\n";
+    out << "source,outcome,destination,text,error,from\r\n";
     for (const auto& o : outcomes) {
         CsvField(out, o.source);
         out << ',' << OutcomeName(o.kind) << ',';
@@ -119,6 +119,8 @@ void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcome
         CsvField(out, o.text);
         out << ',';
         CsvField(out, o.firstCause());
+        out << ',';
+        CsvField(out, o.from);
         out << "\r\n";
     }
 }
@@ -138,6 +140,8 @@ std::string OutcomeJsonLine(const FileOutcome& o) {
     if (!o.destination.empty())
         j["destination"] = ValidUtf8(o.destination);
     j["text"] = ValidUtf8(o.text);
+    if (!o.from.empty())
+        j["from"] = o.from;
     if (!o.problems.empty())
         j["error"] = ValidUtf8(o.firstCause());
     auto reports = nlohmann::ordered_json::array();

@@ -40,6 +40,8 @@ struct FileOutcome {
     std::string destination;
     // The selected text (before it was cleaned into a name).
     std::string text;
+    // Where the words came from: "slide N", "header", "footer"; empty when the file gave no text.
+    std::string from;
     // Every step that failed for this file, in order. A placed copy may still carry problems (a shape that could
     // not be read while others could).
     std::vector<StepProblem> problems;
@@ -56,13 +58,14 @@ struct FileOutcome {
 // files are UTF-8).
 std::string ValidUtf8(std::string_view text);
 
-// The report file: UTF-8, header "source,outcome,destination,text,error" (error = the first cause), one row per
-// outcome in order, RFC 4180 quoting and CR LF line ends.
+// The report file: UTF-8, header "source,outcome,destination,text,error,from" (error = the first cause), one row
+// per outcome in order, RFC 4180 quoting and CR LF line ends.
 void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcomes);
 std::string OutcomesCsv(const std::vector<FileOutcome>& outcomes);
 
-// One JSON object on one line (no line end): source, outcome, destination (when there is one), text, error
-// (the first cause, when there are reports) and reports (each with step, where, description and kind).
+// One JSON object on one line (no line end): source, outcome, destination (when there is one), text, from (when
+// there is text), error (the first cause, when there are reports) and reports (each with step, where, description
+// and kind).
 std::string OutcomeJsonLine(const FileOutcome& outcome);
 
 } // namespace deckwright

@@ -140,32 +140,40 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
     });
 
     std::string gathered;
+    std::string from;
+    auto slide = [](int n) { return "slide " + std::to_string(n); };
     switch (o.mode) {
     case RenameMode::FirstSlide:
         GatherSlide(
             steps, 128, pres, [] { return 1; }, gathered);
         SelectWords(steps, 138, gathered, o.words);
+        from = slide(1);
         break;
     case RenameMode::Header:
         steps.step(154, [&] { gathered = Take(Open(pres).headerText()); });
         SelectWords(steps, 156, gathered, o.words);
+        from = "header";
         break;
     case RenameMode::Footer:
         steps.step(172, [&] { gathered = Take(Open(pres).footerText()); });
         SelectWords(steps, 174, gathered, o.words);
+        from = "footer";
         break;
     case RenameMode::Slide2:
         if (HasSlide(steps, 190, pres, 2)) {
             GatherSlide(
                 steps, 192, pres, [] { return 2; }, gathered);
             SelectWords(steps, 202, gathered, o.words);
+            from = slide(2);
         }
         break;
     case RenameMode::LastSlide: {
         // The last slide's number is read again at every access, as the slide collection is asked each time.
-        auto last = [&] { return Take(Open(pres).slideCount()); };
+        int lastRead = 0;
+        auto last = [&] { return lastRead = Take(Open(pres).slideCount()); };
         GatherSlide(steps, 218, pres, last, gathered);
         SelectWords(steps, 228, gathered, o.words);
+        from = slide(lastRead);
         break;
     }
     case RenameMode::SlideY:
@@ -173,11 +181,14 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
             GatherSlide(
                 steps, 246, pres, [&] { return o.slide; }, gathered);
             SelectWords(steps, 256, gathered, o.words);
+            from = slide(o.slide);
         }
         break;
     }
 
     steps.step(270, [&] { job.selectedText = TrimSpaces(gathered); });
+    if (!job.selectedText.empty())
+        job.from = std::move(from);
     steps.step(272, [&] { Open(pres).close(); });
     steps.step(274, [&] {
         if (!app)
@@ -206,6 +217,7 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
     FileOutcome outcome;
     outcome.source = job.path;
     outcome.text = job.selectedText;
+    outcome.from = job.from;
     outcome.problems = std::move(job.problems);
     Steps steps(outcome.problems);
 

@@ -31,6 +31,7 @@ struct PreparedRename {
     std::unique_ptr<SourceFile> source;       // the queued file, opened once for reading and copying
     std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (no text, planning, printing)
     std::string selectedText;
+    std::string from; // where the selected words came from ("slide 1", "header", ...)
     std::vector<StepProblem> problems;
 };
 

@@ -100,6 +100,7 @@ FileOutcome RenameSession::finish(PreparedRename& prepared, Action action) {
     if (action == Action::ReadText) {
         outcome.source = prepared.path;
         outcome.text = prepared.selectedText;
+        outcome.from = prepared.from;
         outcome.problems = std::move(prepared.problems);
         outcome.kind = !outcome.problems.empty() ? OutcomeKind::Failed
                        : outcome.text.empty()    ? OutcomeKind::NoText

@@ -212,8 +212,9 @@ TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     startRun();
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Fresh.pptx", "(already there)", "(no text)",
                                                     "Failed: Not a presentation file"}));
-    // The tooltip lists every report of the file with its step.
-    EXPECT_EQ(tooltip(0), "");
+    // The tooltip says where the words came from, or lists every report of the file with its step.
+    EXPECT_EQ(tooltip(0), "Text from: slide 1");
+    EXPECT_EQ(tooltip(2), "");
     const auto& failed = window->runReport().at(3).reports();
     ASSERT_GT(failed.size(), 1u);
     std::string lines;
@@ -233,9 +234,10 @@ TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     EXPECT_FALSE(fs::exists(saved));
     EXPECT_EQ(dialogs.lastSuggestedPath, out + "/report.csv");
     window->findChild<QAction*>("SaveReport")->trigger();
-    std::string expected = "source,outcome,destination,text,error\r\n" + in + "/new.pptx,renamed," + out +
-                           "/Fresh.pptx,Fresh,\r\n" + in + "/same.pptx,already-there," + out + "/Twin.pptx,Twin,\r\n" +
-                           in + "/empty.pptx,no-text,,,\r\n" + in + "/broken.pptx,failed,,,Not a presentation file\r\n";
+    std::string expected = "source,outcome,destination,text,error,from\r\n" + in + "/new.pptx,renamed," + out +
+                           "/Fresh.pptx,Fresh,,slide 1\r\n" + in + "/same.pptx,already-there," + out +
+                           "/Twin.pptx,Twin,,slide 1\r\n" + in + "/empty.pptx,no-text,,,,\r\n" + in +
+                           "/broken.pptx,failed,,,Not a presentation file,\r\n";
     EXPECT_EQ(ReadFile(saved), expected);
     window->findChild<QAction*>("CopyReport")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);

@@ -16,24 +16,25 @@ StepProblem Report(int step, std::string description, FailureKind kind = Failure
 
 TEST(FileOutcomeCsv, QuotesOnlyWhatNeedsItAndKeepsEveryByteOfTheField) {
     std::vector<FileOutcome> outcomes = {
-        {"/in/plain.pptx", OutcomeKind::Renamed, "/out/Plan.pptx", "Plan", {}},
-        {"/in/a,b.pptx", OutcomeKind::AlreadyThere, "/out/Say \"hi\".pptx", "Say \"hi\"", {}},
-        {"/in/two\nlines.pptx", OutcomeKind::NoText, "", "", {}},
+        {"/in/plain.pptx", OutcomeKind::Renamed, "/out/Plan.pptx", "Plan", "slide 1", {}},
+        {"/in/a,b.pptx", OutcomeKind::AlreadyThere, "/out/Say \"hi\".pptx", "Say \"hi\"", "footer", {}},
+        {"/in/two\nlines.pptx", OutcomeKind::NoText, "", "", "", {}},
         {"/in/broken.pptx",
          OutcomeKind::Failed,
          "",
          "",
+         "",
          {Report(122, "Bad zip,\r\nreally"), Report(128, "The presentation is not open")}},
-        {"/in/caf\xc3\xa9 \xff.ppt", OutcomeKind::Stopped, "", "", {}},
+        {"/in/caf\xc3\xa9 \xff.ppt", OutcomeKind::Stopped, "", "", "", {}},
     };
     EXPECT_EQ(OutcomesCsv(outcomes),
-              "source,outcome,destination,text,error\r\n"
-              "/in/plain.pptx,renamed,/out/Plan.pptx,Plan,\r\n"
-              "\"/in/a,b.pptx\",already-there,\"/out/Say \"\"hi\"\".pptx\",\"Say \"\"hi\"\"\",\r\n"
-              "\"/in/two\nlines.pptx\",no-text,,,\r\n"
-              "/in/broken.pptx,failed,,,\"Bad zip,\r\nreally\"\r\n"
-              "/in/caf\xc3\xa9 \xef\xbf\xbd.ppt,stopped,,,\r\n");
-    EXPECT_EQ(OutcomesCsv({}), "source,outcome,destination,text,error\r\n");
+              "source,outcome,destination,text,error,from\r\n"
+              "/in/plain.pptx,renamed,/out/Plan.pptx,Plan,,slide 1\r\n"
+              "\"/in/a,b.pptx\",already-there,\"/out/Say \"\"hi\"\".pptx\",\"Say \"\"hi\"\"\",,footer\r\n"
+              "\"/in/two\nlines.pptx\",no-text,,,,\r\n"
+              "/in/broken.pptx,failed,,,\"Bad zip,\r\nreally\",\r\n"
+              "/in/caf\xc3\xa9 \xef\xbf\xbd.ppt,stopped,,,,\r\n");
+    EXPECT_EQ(OutcomesCsv({}), "source,outcome,destination,text,error,from\r\n");
 }
 
 TEST(FileOutcomeJson, OneValidObjectPerLineWhateverThePathHolds) {
@@ -41,11 +42,12 @@ TEST(FileOutcomeJson, OneValidObjectPerLineWhateverThePathHolds) {
                        OutcomeKind::Failed,
                        "",
                        "",
+                       "",
                        {Report(122, "Not a presentation file", FailureKind::NotAPresentation),
                         Report(272, "line\r\nbreak", FailureKind::NotOpen)}};
     FileOutcome renamed{
-        "/in/q3.pptx", OutcomeKind::Renamed, "/out/Q3 \xe2\x80\x93 Plan.pptx", "Q3 \xe2\x80\x93 Plan", {}};
-    FileOutcome noText{"/in/blank.odp", OutcomeKind::NoText, "", "", {}};
+        "/in/q3.pptx", OutcomeKind::Renamed, "/out/Q3 \xe2\x80\x93 Plan.pptx", "Q3 \xe2\x80\x93 Plan", "slide 2", {}};
+    FileOutcome noText{"/in/blank.odp", OutcomeKind::NoText, "", "", "", {}};
 
     std::string line = OutcomeJsonLine(failed);
     EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -76,10 +78,12 @@ TEST(FileOutcomeJson, OneValidObjectPerLineWhateverThePathHolds) {
     EXPECT_EQ(j["destination"], "/out/Q3 \xe2\x80\x93 Plan.pptx");
     EXPECT_EQ(j["text"], "Q3 \xe2\x80\x93 Plan");
     EXPECT_FALSE(j.contains("error"));
+    EXPECT_EQ(j["from"], "slide 2");
     EXPECT_TRUE(j["reports"].is_array() && j["reports"].empty());
 
     j = nlohmann::json::parse(OutcomeJsonLine(noText));
     EXPECT_EQ(j["outcome"], "no-text");
+    EXPECT_FALSE(j.contains("from"));
     EXPECT_FALSE(j.contains("destination"));
     EXPECT_FALSE(j.contains("error"));
 }
