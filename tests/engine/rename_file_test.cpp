@@ -72,18 +72,21 @@ TEST_F(RenameFileTest, EachModeNamesTheCopy) {
         RenameMode mode;
         int x, y;
         const char* name; // expected file name, or "" for no copy
+        const char* from;
     } cases[] = {
-        {RenameMode::FirstSlide, 2, 0, "Quarterly Report.pptx"},
-        {RenameMode::Header, 9, 0, "Board Q3Q4 review.pptx"},
-        {RenameMode::Footer, 1, 0, "Confidential Final.pptx"}, // the tab stays inside the word, then becomes a space
-        {RenameMode::Slide2, 3, 0, "SalesPlan.pptx"},
-        {RenameMode::LastSlide, 2, 0, "A.pptx"},          // words A, empty, B: two of them trim to "A"
-        {RenameMode::SlideY, 1, 2, "SalesPlan (2).pptx"}, // different bytes? no: same source, see below
+        {RenameMode::FirstSlide, 2, 0, "Quarterly Report.pptx", "slide 1"},
+        {RenameMode::Header, 9, 0, "Board Q3Q4 review.pptx", "header"},
+        // the tab stays inside the word, then becomes a space
+        {RenameMode::Footer, 1, 0, "Confidential Final.pptx", "footer"},
+        {RenameMode::Slide2, 3, 0, "SalesPlan.pptx", "slide 2"},
+        {RenameMode::LastSlide, 2, 0, "A.pptx", "slide 3"},          // words A, empty, B: two of them trim to "A"
+        {RenameMode::SlideY, 1, 2, "SalesPlan (2).pptx", "slide 2"}, // different bytes? no: same source, see below
     };
     for (const auto& c : cases) {
         problems.clear();
         auto r = rename(path, c.mode, c.x, c.y);
         EXPECT_TRUE(problems.empty()) << static_cast<int>(c.mode);
+        EXPECT_EQ(r.from, c.from);
         if (c.mode == RenameMode::SlideY) {
             // The same source gave "SalesPlan.pptx" already: identical bytes end the search, nothing is written.
             EXPECT_EQ(r.kind, OutcomeKind::AlreadyThere);
