@@ -55,6 +55,11 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The stored form of the letters choice at a position of its list.
+QString LettersKeyValue(int index) {
+    return index == 1 ? "keep" : index == 2 ? "latin" : "basic";
+}
+
 const char* kListTooltip =
     "Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal "
     "full names.";
@@ -164,7 +169,15 @@ void MainWindow::buildControls() {
         return c;
     };
     m_previewNames = checkBox("PreviewNames", "Preview names before copying", 13);
-    m_keepLetters = checkBox("KeepLetters", "Keep accented and non-Latin letters in names", 32);
+    // The letters choice: its entries in the order of the Letters values.
+    m_letters = new QComboBox(m_optionsFrame);
+    m_letters->setObjectName("Letters");
+    m_letters->setGeometry(Px(7660), 31, kExtraWidth - 12, 20);
+    m_letters->addItems({"Basic letters only (accents dropped)", "Keep every letter", "Spell in plain Latin letters"});
+    m_letters->setToolTip("Letters in names, for a title \"Présentation générale\" or \"Привет мир\":\n"
+                          "Basic letters only: \"Prsentation gnrale\", \"?????? ???\"\n"
+                          "Keep every letter: \"Présentation générale\", \"Привет мир\"\n"
+                          "Spell in plain Latin letters: \"Presentation generale\", \"Privet mir\"");
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("Progress");
@@ -221,8 +234,8 @@ void MainWindow::buildControls() {
     m_copyReport->setEnabled(false);
 
     // The order in which Tab moves the focus: the option check boxes come after the mode list.
-    QWidget* order[] = {m_list,         m_modeList,     m_previewNames,  m_keepLetters, m_progress,
-                        m_addFiles,     m_addFolder,    m_startRenaming, m_clearList,   m_loadSamples,
+    QWidget* order[] = {m_list,         m_modeList,     m_previewNames,  m_letters,   m_progress,
+                        m_addFiles,     m_addFolder,    m_startRenaming, m_clearList, m_loadSamples,
                         m_outputFolder, m_browseOutput, m_pause};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -250,14 +263,14 @@ void MainWindow::wireControls() {
     connect(m_pause, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kPauseKey, t); });
     connect(m_previewNames, &QCheckBox::toggled, this,
             [save](bool on) { save(settings::kPreviewNamesKey, on ? "1" : "0"); });
-    connect(m_keepLetters, &QCheckBox::toggled, this,
-            [save](bool on) { save(settings::kKeepLettersKey, on ? "1" : "0"); });
+    connect(m_letters, &QComboBox::activated, this,
+            [this, save](int) { save(settings::kLettersKey, LettersKeyValue(m_letters->currentIndex())); });
     // The run is told of every change; one under way takes what may change between files.
     connect(m_modeList, &QComboBox::currentIndexChanged, this, [this] { pushChoices(); });
     connect(m_outputFolder, &QLineEdit::textChanged, this, [this] { pushChoices(); });
     connect(m_pause, &QLineEdit::textChanged, this, [this] { pushChoices(); });
     connect(m_previewNames, &QCheckBox::toggled, this, [this] { pushChoices(); });
-    connect(m_keepLetters, &QCheckBox::toggled, this, [this] { pushChoices(); });
+    connect(m_letters, &QComboBox::currentIndexChanged, this, [this] { pushChoices(); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
     connect(m_copyReport, &QAction::triggered, this, [this] { copyReport(); });
 
@@ -348,7 +361,11 @@ bool MainWindow::formLoad() {
     // The option check boxes, stored as "1" or "0".
     guard.step(152, [&] {
         m_previewNames->setChecked(store.GetSetting(settings::kPreviewNamesKey, "0") == "1");
-        m_keepLetters->setChecked(store.GetSetting(settings::kKeepLettersKey, "0") == "1");
+        // Before the list, a check box kept every letter: its "1" reads as that choice.
+        std::string letters = store.GetSetting(settings::kLettersKey, "");
+        if (letters.empty())
+            letters = store.GetSetting(settings::kKeepLettersKey, "0") == "1" ? "keep" : "basic";
+        m_letters->setCurrentIndex(letters == "keep" ? 1 : letters == "latin" ? 2 : 0);
     });
     return true;
 }
@@ -413,7 +430,7 @@ void MainWindow::pushChoices() {
     c.mode = static_cast<RenameMode>(std::max(0, m_modeList->currentIndex()));
     c.outputFolder = m_outputFolder->text().toStdString();
     c.pauseText = m_pause->text().toStdString();
-    c.keepLetters = m_keepLetters->isChecked();
+    c.letters = static_cast<Letters>(std::max(0, m_letters->currentIndex()));
     c.previewNames = m_previewNames->isChecked();
     m_run->setChoices(c);
 }

@@ -137,7 +137,7 @@ private:
     QGroupBox* m_pauseFrame = nullptr;
     QComboBox* m_modeList = nullptr;
     QCheckBox* m_previewNames = nullptr;
-    QCheckBox* m_keepLetters = nullptr;
+    QComboBox* m_letters = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_copyReport = nullptr;
     QLineEdit* m_outputFolder = nullptr;

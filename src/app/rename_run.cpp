@@ -61,7 +61,7 @@ void RenameRun::setChoices(const Choices& choices) {
         return;
     RunOptions next = m_session->options();
     next.mode = choices.mode;
-    next.keepLetters = choices.keepLetters;
+    next.letters = choices.letters;
     // A pause being typed may be no number for a moment: it is then no pause, and said nothing of.
     if (auto seconds = ToInt16(choices.pauseText))
         next.pauseSeconds = *seconds;
@@ -190,7 +190,7 @@ void RenameRun::pressed() {
     options.words = *words;
     options.mode = choices.mode;
     options.outputFolder = choices.outputFolder;
-    options.keepLetters = choices.keepLetters;
+    options.letters = choices.letters;
     if (auto seconds = ToInt16(choices.pauseText))
         options.pauseSeconds = *seconds;
     else // said once; the run goes on without pausing

@@ -42,7 +42,7 @@ public:
         RenameMode mode = RenameMode::FirstSlide;
         std::string outputFolder;
         std::string pauseText;
-        bool keepLetters = false;
+        Letters letters = Letters::Basic;
         bool previewNames = false;
     };
 

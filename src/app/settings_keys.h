@@ -10,7 +10,9 @@ inline constexpr const char* kFolderExtensionKey = "Extension";  // the extensio
 inline constexpr const char* kAddFolderKey = "LastFolder";       // the folder last added with its tree
 inline constexpr const char* kOutputPickerKey = "LastFolderDot"; // the folder the output browser last gave
 // "1" keeps letters of every script in names, "0" (or absent) filters them to Windows-1252.
-inline constexpr const char* kKeepLettersKey = "KeepLetters";
+inline constexpr const char* kKeepLettersKey = "KeepLetters"; // read only: the letters choice before the list
+// The letters choice: "basic", "keep" or "latin".
+inline constexpr const char* kLettersKey = "Letters";
 inline constexpr const char* kPreviewNamesKey = "PreviewNames";
 
 } // namespace deckwright::settings

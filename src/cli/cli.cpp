@@ -38,9 +38,13 @@ constexpr const char* kFooter = R"help(Modes:
 Each file's byte copy lands in DIR as "NAME.EXT" (NAME cleaned from the text, EXT the file's own
 extension); an existing file is never replaced: "NAME (2).EXT" and so on are tried in turn, and a
 file that already holds the same bytes counts as done. The given files are never changed.
-NAME loses line breaks, tabs and * | \ / : " < > ?, and letters outside Windows-1252 (unless
---keep-letters) and leading dots; a text with nothing left keeps the file's own name. A name longer
-than 255 bytes is cut after its last whole word (or character) that fits.
+NAME loses line breaks, tabs and * | \ / : " < > ?, and leading dots; a text with nothing left (or
+nothing but spaces and dots) keeps the file's own name. A name longer than 255 bytes is cut after
+its last whole word (or character) that fits. Letters (--letters):
+  basic  letters outside Windows-1252 become "?", accents are dropped ("Café" gives "Caf")
+  keep   every letter of every script stays ("Привет мир" gives "Привет мир"); words of Chinese,
+         Japanese, Thai, Lao, Khmer and Burmese are told apart by a dictionary, so --words counts them
+  latin  as keep, then spelt in plain Latin letters ("Привет мир" gives "Privet mir")
 
 A folder PATH is searched with all folders below it, level by level (links to folders are not
 followed); its files whose extension matches --ext are queued, except names beginning with "~" and
@@ -53,12 +57,12 @@ place and step number instead), then the summary "N renamed, N already there, N 
 N failed". Control characters in paths print as "?".
 
 With --json, stdout gets one JSON object per file in queue order, one per line:
-  {"source": ..., "outcome": ..., "destination": ..., "text": ..., "error": ...,
+  {"source": ..., "outcome": ..., "destination": ..., "text": ..., "from": ..., "error": ...,
    "reports": [{"step": N, "where": ..., "description": ..., "kind": ...}, ...]}
 outcome is renamed, already-there, no-text, failed or stopped; kind says what went wrong (damaged,
 encrypted, not-a-presentation, io, no-space, ...); destination is there when a copy was placed
 (or would be, with --dry-run); error (the first report's description) when a step failed; text is
-the selected text. Bytes of a path that are not UTF-8 appear as U+FFFD. stderr gets no line per
+the selected text, from where it came from (slide N, header, footer). Bytes of a path that are not UTF-8 appear as U+FFFD. stderr gets no line per
 file (unless --verbose), only the summary.
 
 Exit status: 0 nothing failed, 1 some file failed or raised a problem (or the run was interrupted),
@@ -78,6 +82,7 @@ struct Options {
     bool dryRun = false;
     bool printText = false;
     bool keepLetters = false;
+    std::string letters;
     unsigned jobs = 0;
     std::string ext = "ppt";
     bool list = false;
@@ -157,8 +162,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     auto* printText = app.add_flag("--print-text", o.printText,
                                    "Print each file's selected text; write nothing (ends with \"N printed, N without "
                                    "text, N failed\")");
-    app.add_flag("--keep-letters", o.keepLetters,
-                 "Keep accented and non-Latin letters in names (default: names keep Windows-1252 letters only)");
+    auto* letters =
+        app.add_option("--letters", o.letters,
+                       "Letters in names: basic (Windows-1252 letters only, accents dropped; the default), keep "
+                       "(every letter of every script), latin (spelt in plain Latin letters)")
+            ->type_name("CHOICE")
+            ->check(CLI::IsMember({"basic", "keep", "latin"}));
+    app.add_flag("--keep-letters", o.keepLetters, "The same as --letters keep")->excludes(letters);
     app.add_option("--jobs", o.jobs, "Files read in parallel (default: the number of cores)")
         ->type_name("N")
         ->check(CLI::Range(1u, 256u));
@@ -249,7 +259,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         jobs = 1; // a pause spaces out the files; reading ahead would defeat it
     jobs = std::min(jobs, JobsWithinDescriptorLimit());
     run.outputFolder = o.out;
-    run.keepLetters = o.keepLetters;
+    run.letters = o.letters == "keep" || (o.letters.empty() && o.keepLetters) ? Letters::Keep
+                  : o.letters == "latin"                                      ? Letters::Latin
+                                                                              : Letters::Basic;
     run.dryRun = o.dryRun;
 
     SessionEnvironment environment;

@@ -94,9 +94,10 @@ void GatherSlide(Steps& steps, int base, const std::unique_ptr<Presentation>& pr
     }
 }
 
-// Keeps the first x words of the gathered text; base is the step that selects them.
-void SelectWords(Steps& steps, int base, std::string& gathered, int x) {
-    steps.step(base, [&] { gathered = TakeFirstWords(gathered, x); });
+// Keeps the first words of the gathered text; base is the step that selects them. Words of scripts written
+// without spaces are told apart only where letters of every script are kept.
+void SelectWords(Steps& steps, int base, std::string& gathered, const RunOptions& o) {
+    steps.step(base, [&] { gathered = TakeFirstWords(gathered, o.words, o.letters != Letters::Basic); });
 }
 
 // Whether the slide exists; base is its step.
@@ -146,24 +147,24 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
     case RenameMode::FirstSlide:
         GatherSlide(
             steps, 128, pres, [] { return 1; }, gathered);
-        SelectWords(steps, 138, gathered, o.words);
+        SelectWords(steps, 138, gathered, o);
         from = slide(1);
         break;
     case RenameMode::Header:
         steps.step(154, [&] { gathered = Take(Open(pres).headerText()); });
-        SelectWords(steps, 156, gathered, o.words);
+        SelectWords(steps, 156, gathered, o);
         from = "header";
         break;
     case RenameMode::Footer:
         steps.step(172, [&] { gathered = Take(Open(pres).footerText()); });
-        SelectWords(steps, 174, gathered, o.words);
+        SelectWords(steps, 174, gathered, o);
         from = "footer";
         break;
     case RenameMode::Slide2:
         if (HasSlide(steps, 190, pres, 2)) {
             GatherSlide(
                 steps, 192, pres, [] { return 2; }, gathered);
-            SelectWords(steps, 202, gathered, o.words);
+            SelectWords(steps, 202, gathered, o);
             from = slide(2);
         }
         break;
@@ -172,7 +173,7 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
         int lastRead = 0;
         auto last = [&] { return lastRead = Take(Open(pres).slideCount()); };
         GatherSlide(steps, 218, pres, last, gathered);
-        SelectWords(steps, 228, gathered, o.words);
+        SelectWords(steps, 228, gathered, o);
         from = slide(lastRead);
         break;
     }
@@ -180,7 +181,7 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
         if (HasSlide(steps, 244, pres, o.slide)) {
             GatherSlide(
                 steps, 246, pres, [&] { return o.slide; }, gathered);
-            SelectWords(steps, 256, gathered, o.words);
+            SelectWords(steps, 256, gathered, o);
             from = slide(o.slide);
         }
         break;
@@ -234,14 +235,18 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
         return done(OutcomeKind::NoText);
     }
 
+    // The words were counted in the title's own script; they are spelt in Latin letters only now.
     std::string name = job.selectedText;
+    if (job.options.letters == Letters::Latin)
+        steps.step(280, [&] { name = SpellInLatin(name); });
     steps.step(282, [&] { name = ReplaceNameChars(name); });
-    steps.step(306, [&] { name = job.options.keepLetters ? KeepLetterChars(name) : FilterNameChars(name); });
+    steps.step(306, [&] { name = FilterLetters(name, job.options.letters); });
 
     std::string intermediate, destination;
     steps.step(310, [&] {
-        // A copy is never hidden: leading dots go, and a text with nothing else keeps the file's own name.
-        std::string visible = DropLeadingDots(name);
+        // A copy is never hidden: leading dots go, and a text with nothing else, or nothing but spaces and dots,
+        // keeps the file's own name.
+        std::string visible = OnlySpacesAndDots(name) ? std::string() : DropLeadingDots(name);
         intermediate = visible.empty() ? job.path : job.folderPart + "/" + visible + "." + job.extension;
     });
     steps.step(312, [&] {

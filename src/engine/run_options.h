@@ -8,14 +8,21 @@ namespace deckwright {
 // Where a file's name comes from.
 enum class RenameMode { FirstSlide, Header, Footer, Slide2, LastSlide, SlideY };
 
+// Which letters a name keeps.
+enum class Letters {
+    Basic, // Windows-1252's printable letters: accents dropped, other scripts "?"
+    Keep,  // every letter of every script
+    Latin, // spelt in plain Latin letters ("Привет" gives "Privet")
+};
+
 struct RunOptions {
     RenameMode mode = RenameMode::FirstSlide;
     int words = 1; // how many words make the name; 0 or less selects nothing
     int slide = 0; // the slide of RenameMode::SlideY
     std::string outputFolder;
-    bool keepLetters = false; // keep letters of every script instead of Windows-1252's only
-    int pauseSeconds = 0;     // between two files
-    bool dryRun = false;      // plan the names, write nothing
+    Letters letters = Letters::Basic;
+    int pauseSeconds = 0; // between two files
+    bool dryRun = false;  // plan the names, write nothing
 
     bool operator==(const RunOptions&) const = default;
 };

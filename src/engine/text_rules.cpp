@@ -3,10 +3,15 @@
 
 #include "base/utf8.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <utf8proc.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace deckwright {
@@ -37,16 +42,117 @@ std::vector<std::string> SplitWords(std::string_view text) {
     }
 }
 
-std::string TakeFirstWords(std::string_view gathered, int x) {
-    std::vector<std::string> words = SplitWords(gathered);
+namespace {
+// Soft hyphen, zero-width space, word joiner: nothing to see in a name. The zero-width joiner and non-joiner
+// stay: some scripts and emoji need them.
+bool IsInvisible(char32_t cp) {
+    return cp == 0x00AD || cp == 0x200B || cp == 0x2060;
+}
+
+std::string DropInvisible(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t start = i;
+        if (!IsInvisible(DecodeUtf8(utf8, i)))
+            out.append(utf8.substr(start, i - start));
+    }
+    return out;
+}
+
+// Scripts written without spaces between their words.
+bool WrittenWithoutSpaces(std::string_view piece) {
+    for (std::size_t i = 0; i < piece.size();) {
+        UErrorCode status = U_ZERO_ERROR;
+        switch (uscript_getScript(static_cast<UChar32>(DecodeUtf8(piece, i)), &status)) {
+        case USCRIPT_HAN:
+        case USCRIPT_HIRAGANA:
+        case USCRIPT_KATAKANA:
+        case USCRIPT_THAI:
+        case USCRIPT_LAO:
+        case USCRIPT_KHMER:
+        case USCRIPT_MYANMAR:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+icu::UnicodeString ToIcu(std::string_view utf8) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+}
+
+// The dictionary words of one piece, punctuation and spaces dropped. ICU's iterators are costly to make and not
+// to be shared between threads: one per thread.
+std::vector<std::string> DictionaryWords(std::string_view piece) {
+    thread_local std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(it) : nullptr;
+    }();
+    if (!words)
+        return {std::string(piece)};
+    icu::UnicodeString text = ToIcu(piece);
+    words->setText(text);
+    std::vector<std::string> out;
+    for (std::int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE;
+         start = end, end = words->next()) {
+        if (words->getRuleStatus() == UBRK_WORD_NONE)
+            continue;
+        std::string word;
+        text.tempSubStringBetween(start, end).toUTF8String(word);
+        out.push_back(std::move(word));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string TakeFirstWords(std::string_view gathered, int x, bool splitScripts) {
+    std::vector<std::string> pieces = SplitWords(gathered);
+    // Each word, and whether it continues the piece of the word before it (then no space goes between them).
+    std::vector<std::pair<std::string, bool>> words;
+    for (auto& piece : pieces) {
+        if (!splitScripts || !WrittenWithoutSpaces(piece)) {
+            words.emplace_back(std::move(piece), false);
+            continue;
+        }
+        bool first = true;
+        for (auto& w : DictionaryWords(piece)) {
+            words.emplace_back(std::move(w), !first);
+            first = false;
+        }
+    }
     std::string out;
     // Compare in 64 bits: x - 1 must not overflow for the smallest x.
     if (static_cast<std::int64_t>(x) - 1 > static_cast<std::int64_t>(words.size()) - 1)
         x = static_cast<int>(words.size());
     for (int j = 0; j < x; ++j) {
-        out += words[static_cast<std::size_t>(j)];
+        const auto& [word, continues] = words[static_cast<std::size_t>(j)];
+        if (continues && !out.empty())
+            out.pop_back();
+        out += word;
         out += ' ';
     }
+    return out;
+}
+
+std::string SpellInLatin(std::string_view utf8) {
+    thread_local std::unique_ptr<icu::Transliterator> latin = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> t(
+            icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+        return U_SUCCESS(status) ? std::move(t) : nullptr;
+    }();
+    if (!latin)
+        throw std::runtime_error("Cannot spell the name in Latin letters");
+    // A soft hyphen would be spelt "-": what cannot be seen goes first.
+    icu::UnicodeString text = ToIcu(DropInvisible(utf8));
+    latin->transliterate(text);
+    std::string out;
+    text.toUTF8String(out);
     return out;
 }
 
@@ -142,7 +248,8 @@ std::string KeepLetterChars(std::string_view utf8) {
     kept.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp = DecodeUtf8(utf8, i);
-        if (utf8proc_category(static_cast<utf8proc_int32_t>(cp)) == UTF8PROC_CATEGORY_CC || IsHiddenControl(cp))
+        if (utf8proc_category(static_cast<utf8proc_int32_t>(cp)) == UTF8PROC_CATEGORY_CC || IsHiddenControl(cp) ||
+            IsInvisible(cp))
             continue;
         AppendUtf8(kept, cp);
     }
@@ -164,9 +271,17 @@ std::string ReplaceNameChars(std::string_view selected) {
     return text;
 }
 
-std::string CleanSelectedText(std::string_view selected, bool keepLetters) {
-    std::string text = ReplaceNameChars(selected);
-    return keepLetters ? KeepLetterChars(text) : FilterNameChars(text);
+std::string FilterLetters(std::string_view utf8, Letters letters) {
+    return letters == Letters::Basic ? FilterNameChars(utf8) : KeepLetterChars(utf8);
+}
+
+std::string CleanSelectedText(std::string_view selected, Letters letters) {
+    std::string spelt = letters == Letters::Latin ? SpellInLatin(selected) : std::string(selected);
+    return FilterLetters(ReplaceNameChars(spelt), letters);
+}
+
+bool OnlySpacesAndDots(std::string_view name) {
+    return name.find_first_not_of(" .") == std::string_view::npos;
 }
 
 std::string DropLeadingDots(std::string_view name) {

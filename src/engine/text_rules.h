@@ -1,6 +1,8 @@
 // Word selection and the file-name cleaning rules.
 #pragma once
 
+#include "engine/run_options.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -14,8 +16,14 @@ namespace deckwright {
 std::string TrimSpaces(std::string_view text);
 // Splits at every single space after trimming; two spaces in a row give an empty word. Empty text gives no words.
 std::vector<std::string> SplitWords(std::string_view text);
-// The first x words, each followed by one space (so the result ends with a space unless empty).
-std::string TakeFirstWords(std::string_view gathered, int x);
+// The first x words, each followed by one space (so the result ends with a space unless empty). With
+// splitScripts, a space-separated piece written in a script without spaces between words (Chinese, Japanese,
+// Thai, Lao, Khmer, Burmese) counts as the words a dictionary finds in it, punctuation dropped; the words of one
+// piece are joined without a space.
+std::string TakeFirstWords(std::string_view gathered, int x, bool splitScripts = false);
+
+// The text spelt in plain Latin letters: every script transliterated, accents and other marks dropped.
+std::string SpellInLatin(std::string_view utf8);
 
 // One shape's text as it is appended to the gathered text: CR deleted, LF and tab turned into spaces.
 std::string FlattenShapeText(std::string_view text);
@@ -34,15 +42,22 @@ std::string ReplaceAll(std::string_view text, char from, std::string_view to);
 std::string FilterNameChars(std::string_view utf8);
 
 // The filter that keeps letters of every script: drops control characters (category Cc), the
-// bidirectional controls that can make a name display as something it is not, and the byte order mark,
-// then normalises to NFC. Each ill-formed UTF-8 byte becomes U+FFFD, so the result is always valid UTF-8.
+// bidirectional controls that can make a name display as something it is not, the byte order mark and the
+// invisible soft hyphen, zero-width space and word joiner, then normalises to NFC. Each ill-formed UTF-8 byte
+// becomes U+FFFD, so the result is always valid UTF-8.
 std::string KeepLetterChars(std::string_view utf8);
 
 // The character steps of the cleaning, in order.
 std::string ReplaceNameChars(std::string_view selected);
-// The whole cleaning of a selected text into a file name (without extension): the character steps, then
-// FilterNameChars (or KeepLetterChars with keepLetters). Throws when the text cannot be normalised.
-std::string CleanSelectedText(std::string_view selected, bool keepLetters = false);
+// The letters filter of a choice: FilterNameChars for Basic, KeepLetterChars for the others (Latin spelling
+// comes before the cleaning).
+std::string FilterLetters(std::string_view utf8, Letters letters);
+// The whole cleaning of a selected text into a file name (without extension): the Latin spelling when chosen,
+// the character steps, then the letters filter. Throws when the text cannot be normalised.
+std::string CleanSelectedText(std::string_view selected, Letters letters = Letters::Basic);
+
+// Whether a name holds nothing but spaces and dots (a name made only of them is no name).
+bool OnlySpacesAndDots(std::string_view name);
 
 // The text without its leading dots: a name that begins with "." would be a hidden file.
 std::string DropLeadingDots(std::string_view name);

@@ -23,7 +23,10 @@ bool IsStandInText(std::string_view text) {
     for (auto s : kStandIns)
         if (trimmed == s)
             return true;
-    return false;
+    // LibreOffice writes the field stand-ins in the user's language ("<Fußzeile>", "<pied de page>"): one
+    // bracketed text with no other bracket in it.
+    return trimmed.size() > 2 && trimmed.front() == '<' && trimmed.back() == '>' &&
+           trimmed.substr(1, trimmed.size() - 2).find_first_of("<>") == std::string_view::npos;
 }
 
 } // namespace deckwright

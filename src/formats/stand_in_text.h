@@ -5,7 +5,8 @@
 
 namespace deckwright {
 
-// True for the prompt texts of master placeholders and LibreOffice's field stand-ins (spaces around them aside).
+// True for the prompt texts of master placeholders and LibreOffice's field stand-ins in any language: one
+// "<...>" with no other angle bracket (spaces around them aside).
 bool IsStandInText(std::string_view text);
 
 } // namespace deckwright

@@ -78,14 +78,19 @@ TEST_F(WindowTest, LayoutFollowsTheControlTable) {
             c.where.setWidth(c.where.width() + extra);
         EXPECT_EQ(child<QWidget>(w, c.name)->geometry(), c.where) << c.name;
     }
-    // Both option check boxes sit in the Options frame, beside the mode list.
-    for (const char* name : {"PreviewNames", "KeepLetters"}) {
-        auto* box = child<QCheckBox>(w, name);
+    // The preview box and the letters list sit in the Options frame, beside the mode list.
+    for (const char* name : {"PreviewNames", "Letters"}) {
+        auto* box = child<QWidget>(w, name);
         EXPECT_EQ(box->parentWidget(), child<QGroupBox>(w, "OptionsFrame")) << name;
         EXPECT_GT(box->geometry().left(), child<QWidget>(w, "RenameMode")->geometry().right()) << name;
     }
     EXPECT_EQ(child<QCheckBox>(w, "PreviewNames")->text(), "Preview names before copying");
-    EXPECT_EQ(child<QCheckBox>(w, "KeepLetters")->text(), "Keep accented and non-Latin letters in names");
+    auto* letters = child<QComboBox>(w, "Letters");
+    ASSERT_EQ(letters->count(), 3);
+    EXPECT_EQ(letters->itemText(0), "Basic letters only (accents dropped)");
+    EXPECT_EQ(letters->itemText(1), "Keep every letter");
+    EXPECT_EQ(letters->itemText(2), "Spell in plain Latin letters");
+    EXPECT_TRUE(letters->toolTip().contains("Privet mir"));
     // No control crosses a frame's outline: each lies below the caption's line and inside the border.
     for (const char* frame : {"OptionsFrame", "OutputFrame", "PauseFrame"}) {
         auto* f = child<QGroupBox>(w, frame);
@@ -147,18 +152,27 @@ TEST_F(WindowTest, LaterStartsRestoreStoredValuesIncludingEmptyTexts) {
     emit combo->activated(2);
     EXPECT_EQ(store.GetSetting("Combo1", "?"), "Rename by x first word(s) in footer");
 
-    // The option check boxes: absent keys mean off; each click is stored at once as "1" or "0".
+    // The options: absent keys mean off and basic letters; each change is stored at once.
     EXPECT_FALSE(child<QCheckBox>(w, "PreviewNames")->isChecked());
-    EXPECT_FALSE(child<QCheckBox>(w, "KeepLetters")->isChecked());
-    child<QCheckBox>(w, "KeepLetters")->click();
-    EXPECT_EQ(store.GetSetting("KeepLetters", "?"), "1");
+    auto* letters = child<QComboBox>(w, "Letters");
+    EXPECT_EQ(letters->currentIndex(), 0);
+    letters->setCurrentIndex(2);
+    emit letters->activated(2);
+    EXPECT_EQ(store.GetSetting("Letters", "?"), "latin");
     child<QCheckBox>(w, "PreviewNames")->click();
     child<QCheckBox>(w, "PreviewNames")->click();
     EXPECT_EQ(store.GetSetting("PreviewNames", "?"), "0");
     MainWindow again(env(store));
     ASSERT_TRUE(again.formLoad());
-    EXPECT_TRUE(child<QCheckBox>(again, "KeepLetters")->isChecked());
+    EXPECT_EQ(child<QComboBox>(again, "Letters")->currentIndex(), 2);
     EXPECT_FALSE(child<QCheckBox>(again, "PreviewNames")->isChecked());
+    // A store from before the list: its keep-letters box reads as "Keep every letter".
+    MemorySettingsStore older;
+    older.SaveSetting("Snapshot", "none");
+    older.SaveSetting("KeepLetters", "1");
+    MainWindow old(env(older));
+    ASSERT_TRUE(old.formLoad());
+    EXPECT_EQ(child<QComboBox>(old, "Letters")->currentIndex(), 1);
 
     store.SaveSetting("Combo1", "Rename by magic");
     MainWindow unknown(env(store));

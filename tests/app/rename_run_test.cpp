@@ -333,18 +333,18 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Renewed (2).pptx", "(already there)", "", ""}));
 }
 
-TEST_F(RunTest, KeepLettersOptionReachesTheNames) {
+TEST_F(RunTest, LettersChoiceReachesTheNames) {
     window->queue().Add(deck("a.pptx", "Ελλάδα"));
     setText("OutputFolder", out);
-    auto* keep = window->findChild<QCheckBox*>("KeepLetters");
-    for (bool on : {true, false}) {
-        keep->setChecked(on);
+    auto* letters = window->findChild<QComboBox*>("Letters");
+    // Basic: the Greek letters fall to the Windows-1252 filter.
+    for (auto [choice, name] : {std::pair{1, "Ελλάδα.pptx"}, {2, "Ellada.pptx"}, {0, "??????.pptx"}}) {
+        letters->setCurrentIndex(choice);
         fs::remove_all(out);
         fs::create_directories(out);
         dialogs.inputs = {"1"};
         startRun();
-        // Off, the Greek letters fall to the Windows-1252 filter.
-        EXPECT_EQ(ListFolder(out), (std::vector<std::string>{on ? "Ελλάδα.pptx" : "??????.pptx"})) << on;
+        EXPECT_EQ(ListFolder(out), (std::vector<std::string>{name})) << choice;
     }
 }
 

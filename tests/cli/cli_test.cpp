@@ -113,6 +113,14 @@ TEST_F(CliTest, KeepLettersKeepsEveryScriptInDryAndRealRuns) {
     EXPECT_EQ(real.code, 0) << real.err;
     EXPECT_EQ(real.out, dry.out);
     EXPECT_EQ(ReadFile(kept), ReadFile(deck));
+    // --letters: keep is --keep-letters; latin counts the words in their own script, then spells them.
+    EXPECT_EQ(Cli({"--out", out, "--words", "3", "--dry-run", "--letters", "keep", deck}).out, dry.out);
+    auto latin = Cli({"--out", out, "--words", "3", "--dry-run", "--letters", "latin", "--json", deck});
+    auto j = nlohmann::json::parse(latin.out);
+    EXPECT_EQ(j["text"], "Caf\u00e9 \u041f\u0440\u0438\u0432\u0435\u0442 \u6771\u4eac");
+    EXPECT_EQ(j["destination"], out + "/Cafe Privet dong jing.pptx");
+    EXPECT_EQ(Cli({"--letters", "greek", "--out", out, deck}).code, 2);
+    EXPECT_EQ(Cli({"--letters", "keep", "--keep-letters", "--out", out, deck}).code, 2);
 }
 
 TEST_F(CliTest, PrintTextNeedsNoOutputFolder) {

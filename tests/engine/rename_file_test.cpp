@@ -29,13 +29,13 @@ protected:
 
     // One file renamed by a run of its own; its problems are added to `problems`.
     FileOutcome rename(const std::string& path, RenameMode mode, int x, int y = 0, PresentationAppFactory app = {},
-                       bool keepLetters = false) {
+                       Letters letters = Letters::Basic) {
         RunOptions o;
         o.mode = mode;
         o.words = x;
         o.slide = y;
         o.outputFolder = out;
-        o.keepLetters = keepLetters;
+        o.letters = letters;
         SessionEnvironment env;
         env.appFactory = std::move(app);
         RenameSession session(o, env);
@@ -224,7 +224,7 @@ TEST_F(RenameFileTest, NamesForBothSettings) {
                 PreparedRename job;
                 job.path = queued;
                 job.options.outputFolder = out;
-                job.options.keepLetters = keep;
+                job.options.letters = keep ? Letters::Keep : Letters::Basic;
                 job.extension = ExtensionOf(queued);
                 job.folderPart = FolderPartOf(queued);
                 job.selectedText = c.selected;
@@ -250,8 +250,9 @@ TEST_F(RenameFileTest, LongTitlesAreCopiedUnderShortenedNames) {
     PptxSpec a, b;
     a.slides = {TextShape({Rep("\u6771", 100)})};
     b.slides = {TextShape({Rep("\u6771", 100)}) + TextShape({"other bytes"})};
-    auto r1 = rename(deck("a.pptx", a), RenameMode::FirstSlide, 1, 0, {}, true);
-    auto r2 = rename(deck("b.pptx", b), RenameMode::FirstSlide, 1, 0, {}, true);
+    // Every word of the title (a run of Chinese is many words where every letter is kept).
+    auto r1 = rename(deck("a.pptx", a), RenameMode::FirstSlide, 1000, 0, {}, Letters::Keep);
+    auto r2 = rename(deck("b.pptx", b), RenameMode::FirstSlide, 1000, 0, {}, Letters::Keep);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(r1.destination, out + "/" + Rep("\u6771", 83) + ".pptx");
     EXPECT_EQ(r2.destination, out + "/" + Rep("\u6771", 82) + " (2).pptx");

@@ -31,6 +31,69 @@ TEST(TakeFirstWords, SelectsWordsAsStated) {
     EXPECT_EQ(TakeFirstWords("a b", 1), "a ");
 }
 
+// Where every letter is kept, words of scripts written without spaces are the dictionary's; the words of one
+// piece join without a space. Elsewhere, and in basic letters, a space is the only break.
+TEST(TakeFirstWords, ScriptsWithoutSpacesCountTheirWords) {
+    struct Case {
+        const char* gathered;
+        int x;
+        bool split;
+        const char* selected;
+    } cases[] = {
+        {"\u5b63\u5ea6\u9500\u552e\u62a5\u544a 2024", 2, true, "\u5b63\u5ea6\u9500\u552e"},
+        {"\u5b63\u5ea6\u9500\u552e\u62a5\u544a 2024", 3, true, "\u5b63\u5ea6\u9500\u552e\u62a5\u544a"},
+        {"\u5b63\u5ea6\u9500\u552e\u62a5\u544a 2024", 4, true, "\u5b63\u5ea6\u9500\u552e\u62a5\u544a 2024"},
+        {"\u5b63\u5ea6\u9500\u552e\u62a5\u544a 2024", 1, false, "\u5b63\u5ea6\u9500\u552e\u62a5\u544a"},
+        // Punctuation inside the run is no word; Latin words keep the single-space rule.
+        {"\u5e74\u5ea6\u3001\u62a5\u544a\u3002 Q3  Plan", 4, true, "\u5e74\u5ea6\u62a5\u544a Q3"},
+        {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a", 1, true,
+         "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35"},
+        {"Quarterly Report 2021", 2, true, "Quarterly Report"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrimSpaces(TakeFirstWords(c.gathered, c.x, c.split)), c.selected) << c.gathered << " x=" << c.x;
+}
+
+// The three letters choices on one table of titles: the Latin spelling never leaves a name empty.
+TEST(Letters, EachChoiceOnTitlesOfManyScripts) {
+    struct Case {
+        const char* selected;
+        const char* basic;
+        const char* keep;
+        const char* latin;
+    } cases[] = {
+        {"Pr\u00e9sentation g\u00e9n\u00e9rale", "Prsentation gnrale", "Pr\u00e9sentation g\u00e9n\u00e9rale",
+         "Presentation generale"},
+        {"\u041f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440", "?????? ???",
+         "\u041f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440", "Privet mir"},
+        {"\u0415\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", nullptr, nullptr, nullptr}, // see below
+        {"\u0141\u00f3d\u017a", "?d?", "\u0141\u00f3d\u017a", "Lodz"},
+        {"\u5b63\u5ea6\u9500\u552e\u62a5\u544a", "??????", "\u5b63\u5ea6\u9500\u552e\u62a5\u544a",
+         "ji du xiao shou bao gao"},
+        // Invisible characters never reach a kept name; a basic name shows them as it shows other scripts.
+        {"Soft\u00adhy\u200bphen\u2060s", "Softhy?phen?s", "Softhyphens", "Softhyphens"},
+        {"a\u200db", "a?b", "a\u200db", "a\u200db"}, // the zero-width joiner stays where letters are kept
+    };
+    for (const auto& c : cases) {
+        if (!c.basic)
+            continue;
+        EXPECT_EQ(CleanSelectedText(c.selected, Letters::Basic), c.basic) << c.selected;
+        EXPECT_EQ(CleanSelectedText(c.selected, Letters::Keep), c.keep) << c.selected;
+        EXPECT_EQ(CleanSelectedText(c.selected, Letters::Latin), c.latin) << c.selected;
+    }
+    EXPECT_EQ(CleanSelectedText("\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", Letters::Latin), "Ellenika");
+    // Arabic and Hebrew titles get Latin letters, never an empty name.
+    for (const char* rtl : {"\u0645\u0631\u062d\u0628\u0627", "\u05e9\u05dc\u05d5\u05dd"}) {
+        std::string latin = CleanSelectedText(rtl, Letters::Latin);
+        EXPECT_FALSE(latin.empty()) << rtl;
+        EXPECT_EQ(latin.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ'- "), std::string::npos)
+            << latin;
+    }
+    EXPECT_TRUE(OnlySpacesAndDots("   ")) << "the title * * * * leaves only spaces";
+    EXPECT_TRUE(OnlySpacesAndDots(" . .."));
+    EXPECT_FALSE(OnlySpacesAndDots(" a "));
+}
+
 TEST(TakeFirstWords, SplitKeepsEmptyWords) {
     EXPECT_EQ(SplitWords("  A  B "), (std::vector<std::string>{"A", "", "B"}));
     EXPECT_TRUE(SplitWords("").empty());
@@ -55,6 +118,12 @@ TEST(StandIns, PromptAndFieldTextsAreNotContent) {
     EXPECT_TRUE(IsStandInText("Click to edit Master title style"));
     EXPECT_FALSE(IsStandInText("Confidential"));
     EXPECT_FALSE(IsStandInText("<footer> draft"));
+    // LibreOffice's stand-ins in other languages: one bracketed text, nothing else.
+    for (const char* s : {"<pi\u00e8 di pagina>", "<Fu\u00dfzeile>", "<pied de page>", " <Kopfzeile> ",
+                          "<Datum/Uhrzeit>", "<n\u00famero>"})
+        EXPECT_TRUE(IsStandInText(s)) << s;
+    for (const char* s : {"<>", "<a> <b>", "a <b>", "<<b>>", "Q3 <draft>"})
+        EXPECT_FALSE(IsStandInText(s)) << s;
 }
 
 TEST(Numeric, ConvertsHalfToEvenAndRejectsTheRest) {

@@ -22,9 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     int x = static_cast<std::int8_t>(data[0]);
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    std::string selected = deckwright::TrimSpaces(deckwright::TakeFirstWords(deckwright::FlattenShapeText(text), x));
-    for (bool keepLetters : {false, true}) {
-        std::string name = deckwright::CleanSelectedText(selected, keepLetters);
+    std::string selected =
+        deckwright::TrimSpaces(deckwright::TakeFirstWords(deckwright::FlattenShapeText(text), x, (data[0] & 1) != 0));
+    using deckwright::Letters;
+    for (Letters letters : {Letters::Basic, Letters::Keep, Letters::Latin}) {
+        bool keepLetters = letters != Letters::Basic;
+        std::string name = deckwright::CleanSelectedText(selected, letters);
         // A cleaned name never holds a separator or a character the cleaning removes ("?" may come back from
         // letters outside the code page).
         if (name.find_first_of("/\\*|:\"<>\r\n\t") != std::string::npos)
