@@ -15,11 +15,9 @@ Result<int> ShapeListPresentation::slideCount() {
     return countSlides();
 }
 
-Result<const std::vector<ShapeInfo>*> ShapeListPresentation::slide(int n) {
+Status ShapeListPresentation::check(int n) {
     if (m_closed)
         return notOpen();
-    if (n == m_cachedSlide && n != 0)
-        return &m_cachedShapes;
     auto exists = hasSlide(n);
     if (!exists)
         return exists.failure();
@@ -33,12 +31,38 @@ Result<const std::vector<ShapeInfo>*> ShapeListPresentation::slide(int n) {
         return fail(count.value() == 0 ? FailureKind::NoSlides : FailureKind::MissingSlide,
                     "Slide " + std::to_string(n) + " does not exist (the presentation has " + has + ")");
     }
+    return Status::success();
+}
+
+Result<const std::vector<ShapeInfo>*> ShapeListPresentation::slide(int n) {
+    if (m_closed)
+        return notOpen();
+    if (n == m_cachedSlide && n != 0)
+        return &m_cachedShapes;
+    if (auto checked = check(n); !checked)
+        return checked.failure();
     auto shapes = Guarded([&] { return readSlide(n); });
     if (!shapes)
         return shapes.failure();
     m_cachedShapes = std::move(shapes.value());
     m_cachedSlide = n;
     return &m_cachedShapes;
+}
+
+Result<SlideDescription> ShapeListPresentation::describeSlide(int n) {
+    if (auto checked = check(n); !checked)
+        return checked.failure();
+    return Guarded([&] { return describe(n); });
+}
+
+Result<SlideDescription> ShapeListPresentation::describe(int n) {
+    return Presentation::describeSlide(n);
+}
+
+Result<std::string> ShapeListPresentation::documentTitle() {
+    if (m_closed)
+        return notOpen();
+    return Guarded([&] { return readDocumentTitle(); });
 }
 
 Result<bool> ShapeListPresentation::hasSlide(int n) {

@@ -16,6 +16,9 @@ public:
     Result<std::string> headerText() final;
     Result<std::string> footerText() final;
     void close() final;
+    // Both run the index checks of the reads above, then the reader's describe and readDocumentTitle.
+    Result<SlideDescription> describeSlide(int slide) override;
+    Result<std::string> documentTitle() override;
 
 protected:
     virtual Result<int> countSlides() = 0;
@@ -28,8 +31,14 @@ protected:
     virtual Result<std::string> readFooter() = 0;
     // Frees what the reader holds; called once by close().
     virtual void release() = 0;
+    // Slide n described whole (1 <= n <= countSlides()); by default what Presentation::describeSlide makes of the
+    // shape-by-shape reads.
+    virtual Result<SlideDescription> describe(int n);
+    virtual Result<std::string> readDocumentTitle() { return std::string(); }
 
 private:
+    // Fails unless the presentation is open and slide n exists.
+    Status check(int n);
     Result<const std::vector<ShapeInfo>*> slide(int n);
     Result<const ShapeInfo*> shape(int n, int i);
 
