@@ -392,4 +392,97 @@ void PptFile::save(const std::string& path) const {
     CfbImage(streams()).save(path);
 }
 
+// ---- what a slide's whole description reads ----
+
+std::string ClientAnchor(std::int32_t top, std::int32_t left, std::int32_t right, std::int32_t bottom, bool small) {
+    std::string body;
+    for (std::int32_t v : {top, left, right, bottom})
+        body += small ? U16(static_cast<std::uint16_t>(v)) : U32(static_cast<std::uint32_t>(v));
+    return Atom(0xF010, body);
+}
+
+std::string ChildAnchor(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    std::string body;
+    for (std::int32_t v : {left, top, right, bottom})
+        body += U32(static_cast<std::uint32_t>(v));
+    return Atom(0xF00F, body);
+}
+
+std::string ShapeProperties(const std::vector<ShapeProperty>& properties, bool tertiary) {
+    std::string entries, data;
+    for (const auto& p : properties) {
+        if (p.complex.empty()) {
+            entries += U16(p.id) + U32(p.value);
+        } else {
+            entries += U16(static_cast<std::uint16_t>(p.id | 0x8000)) +
+                       U32(p.value ? p.value : static_cast<std::uint32_t>(p.complex.size()));
+            data += p.complex;
+        }
+    }
+    return Atom(tertiary ? 0xF122 : 0xF00B, entries + data, static_cast<std::uint16_t>(properties.size()), 3);
+}
+
+std::string WideZ(const std::u16string& text) {
+    return Utf16(text) + U16(0);
+}
+
+std::string ShapeWith(std::uint16_t shapeType, std::uint32_t flags, const std::vector<std::string>& records) {
+    std::vector<std::string> children = {Atom(0xF00A, U32(1025) + U32(flags), shapeType, 2)};
+    children.insert(children.end(), records.begin(), records.end());
+    return Container(0xF004, children);
+}
+
+std::string GroupWith(const std::array<std::int32_t, 4>& space, const std::vector<std::string>& records,
+                      const std::vector<std::string>& members) {
+    std::string extent;
+    for (std::int32_t v : space)
+        extent += U32(static_cast<std::uint32_t>(v));
+    std::vector<std::string> own = {Atom(0xF009, extent, 0, 1), Atom(0xF00A, U32(1024) + U32(0x201), 0, 2)};
+    own.insert(own.end(), records.begin(), records.end());
+    std::vector<std::string> children = {Container(0xF004, own)};
+    children.insert(children.end(), members.begin(), members.end());
+    return Container(0xF003, children);
+}
+
+void SetSlideFlags(PptFile& file, std::size_t slide, std::uint16_t flags) {
+    // The slide record's header, the slide atom's header, then layout (12 bytes) and master and notes ids.
+    PutU16(file.document, file.slideOffsets.at(slide) + 8 + 8 + 12 + 8, flags);
+}
+
+namespace {
+std::string PaddedTo4(std::string s) {
+    s.append((4 - s.size() % 4) % 4, '\0');
+    return s;
+}
+} // namespace
+
+std::string StringValue(const std::string& bytes) {
+    return PaddedTo4(U16(0x001E) + U16(0) + U32(static_cast<std::uint32_t>(bytes.size() + 1)) + bytes + '\0');
+}
+
+std::string WideStringValue(const std::u16string& text) {
+    return PaddedTo4(U16(0x001F) + U16(0) + U32(static_cast<std::uint32_t>(text.size() + 1)) + WideZ(text));
+}
+
+std::string SummaryInformation(std::optional<std::uint16_t> codePage, const std::string& title) {
+    std::vector<std::pair<std::uint32_t, std::string>> values;
+    if (codePage)
+        values.emplace_back(1, U16(0x0002) + U16(0) + U16(*codePage) + U16(0));
+    if (!title.empty())
+        values.emplace_back(2, title);
+    std::string table, data;
+    std::size_t at = 8 + values.size() * 8;
+    for (const auto& [id, value] : values) {
+        table += U32(id) + U32(static_cast<std::uint32_t>(at + data.size()));
+        data += value;
+    }
+    std::string set = table + data;
+    set = U32(static_cast<std::uint32_t>(set.size() + 8)) + U32(static_cast<std::uint32_t>(values.size())) + set;
+    const unsigned char format[16] = {0xE0, 0x85, 0x9F, 0xF2, 0xF9, 0x4F, 0x68, 0x10,
+                                      0xAB, 0x91, 0x08, 0x00, 0x2B, 0x27, 0xB3, 0xD9};
+    std::string head = U16(0xFFFE) + U16(0) + U32(0x00020006) + std::string(16, '\0') + U32(1) +
+                       std::string(reinterpret_cast<const char*>(format), 16) + U32(48);
+    return head + set;
+}
+
 } // namespace deckwright::test

@@ -1,7 +1,9 @@
 // Test fixtures: compound files and binary PowerPoint documents built in memory, open to damage before use.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,5 +125,42 @@ struct PptFile {
 PptFile BuildPpt(const PptDeck& deck);
 // A slide record as BuildPpt writes it, for saved edits.
 std::string SlideRecord(const PptSlide& slide);
+
+// ---- what a slide's whole description reads ----
+
+// A slide shape's anchor (top, left, right, bottom; the short form holds 16-bit values) and a group member's
+// anchor in its group's coordinates (left, top, right, bottom).
+std::string ClientAnchor(std::int32_t top, std::int32_t left, std::int32_t right, std::int32_t bottom,
+                         bool small = false);
+std::string ChildAnchor(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
+// One entry of a shape's property table (its id with the blip flag where it applies); a property with
+// `complex` data is flagged complex and sized by it, or by `value` when that is not 0 (some writers give an
+// array's size without its header).
+struct ShapeProperty {
+    std::uint16_t id = 0;
+    std::uint32_t value = 0;
+    std::string complex = {};
+};
+// A property table; tertiary, the one later versions write beside the first.
+std::string ShapeProperties(const std::vector<ShapeProperty>& properties, bool tertiary = false);
+// A string property's data: UTF-16 and a terminating zero.
+std::string WideZ(const std::u16string& text);
+
+// A shape container from its kind, flags and further records in order (anchor, properties, client data, text).
+std::string ShapeWith(std::uint16_t shapeType, std::uint32_t flags, const std::vector<std::string>& records);
+// A group whose own shape lays its members out in `space` (left, top, right, bottom) and carries `records`
+// (its anchor, its properties).
+std::string GroupWith(const std::array<std::int32_t, 4>& space, const std::vector<std::string>& records,
+                      const std::vector<std::string>& members);
+// Sets the slide atom's flags of slide i (from 0) as BuildPpt wrote it; 1 shows the master's own shapes.
+void SetSlideFlags(PptFile& file, std::size_t slide, std::uint16_t flags);
+
+// A SummaryInformation property set stream with a code page property, when given, and a title property, when
+// `title` (a typed value from StringValue or WideStringValue) is not empty.
+std::string SummaryInformation(std::optional<std::uint16_t> codePage, const std::string& title);
+std::string StringValue(const std::string& bytes);       // an 8-bit string in the set's code page
+std::string WideStringValue(const std::u16string& text); // a UTF-16 string
+inline const std::string kSummaryStreamName = "\005SummaryInformation";
 
 } // namespace deckwright::test

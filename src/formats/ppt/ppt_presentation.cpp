@@ -2,6 +2,7 @@
 #include "formats/ppt/ppt_presentation.h"
 
 #include "base/limits.h"
+#include "base/utf8.h"
 #include "formats/byte_cursor.h"
 #include "formats/ppt/compound_file.h"
 #include "formats/ppt/ppt_records.h"
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,6 +51,9 @@ constexpr std::uint32_t kDeleted = 0x008;
 constexpr std::uint32_t kOleShape = 0x010;
 constexpr std::uint32_t kConnector = 0x100;
 constexpr std::uint32_t kBackground = 0x400;
+
+// SlideAtom flag: the slide shows its master's own shapes.
+constexpr std::uint16_t kFollowsMasterObjects = 0x1;
 
 using Layout = std::array<std::uint8_t, 8>;
 
@@ -145,6 +151,21 @@ Result<std::string> Render(TextBody body, int slide, const std::string& where) {
     return text;
 }
 
+// A rectangle of a drawing: the slide's master units, or a group's own coordinates.
+struct Rect {
+    std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// What only a slide's whole description needs of a shape; gathered when asked for.
+struct ShapeDetail {
+    std::optional<Rect> clientAnchor; // on the slide
+    std::optional<Rect> childAnchor;  // in the group's coordinates
+    std::optional<Rect> groupSpace;   // a group's coordinates for its members
+    bool table = false;               // a group that stands for a table
+    bool picture = false;             // names a picture to show
+    std::u16string description;       // alternative text
+};
+
 // What a shape container says about the shape.
 struct ShapeParts {
     std::uint16_t type = 0;
@@ -155,12 +176,17 @@ struct ShapeParts {
     std::optional<std::vector<Record>> textbox; // the client text box's records
 };
 
-Result<ShapeParts> ParseShape(const Record& container) {
+void ReadShapeRecord(const Record& part, ShapeDetail& detail);
+
+// `detail`, when given, is filled from the records that only a slide's whole description reads.
+Result<ShapeParts> ParseShape(const Record& container, ShapeDetail* detail = nullptr) {
     auto parts = Children(container.body, container.offset + kHeaderSize);
     if (!parts)
         return parts.failure();
     ShapeParts shape;
     for (const Record& part : parts.value()) {
+        if (detail)
+            ReadShapeRecord(part, *detail);
         if (part.type == kFsp) {
             ByteCursor c(part.body);
             c.u32le(); // shape id
@@ -191,6 +217,103 @@ Result<ShapeParts> ParseShape(const Record& container) {
         }
     }
     return shape;
+}
+
+// Shape property ids read for the description.
+constexpr std::uint16_t kPictureProperty = 0x0104;
+constexpr std::uint16_t kDescriptionProperty = 0x0381;
+constexpr std::uint16_t kTableProperty = 0x039F;
+constexpr std::uint32_t kIsTable = 0x1;
+
+// Complex properties holding an array whose size some writers give without the array's 6-byte header.
+bool IsArrayProperty(std::uint16_t id) {
+    return id == 0x0145 || id == 0x0146 || id == 0x0155 || id == 0x0156 || id == 0x0157 || id == 0x0197 || id == 0x0383;
+}
+
+// A property table: fixed entries first, then the complex properties' data in the entries' order.
+void ReadProperties(const Record& table, ShapeDetail& detail) {
+    ByteCursor entries(table.body);
+    const std::size_t count = table.instance;
+    if (count * 6 > table.body.size())
+        return;
+    std::size_t complexAt = count * 6;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint16_t opid = entries.u16le();
+        std::uint32_t op = entries.u32le();
+        const std::uint16_t id = opid & 0x3FFF;
+        if (!(opid & 0x8000)) {
+            if (id == kTableProperty && (op & kIsTable))
+                detail.table = true;
+            else if (id == kPictureProperty)
+                detail.picture = true;
+            continue;
+        }
+        std::uint64_t length = op;
+        if (IsArrayProperty(id) && table.body.size() - complexAt >= 6) {
+            ByteCursor header(table.body.substr(complexAt, 6));
+            std::uint64_t elements = header.u16le();
+            header.u16le(); // allocated
+            std::uint64_t size = header.u16le();
+            if (size == 0xFFF0)
+                size = 4;
+            if (length == elements * size)
+                length += 6;
+        }
+        // Data past the table's end leaves the rest of the complex properties unknown.
+        if (length > table.body.size() - complexAt)
+            return;
+        std::string_view data = table.body.substr(complexAt, static_cast<std::size_t>(length));
+        complexAt += static_cast<std::size_t>(length);
+        if (id == kDescriptionProperty) {
+            Record text;
+            text.body = data;
+            detail.description = TextUnits(text);
+            if (auto end = detail.description.find(u'\0'); end != std::u16string::npos)
+                detail.description.resize(end);
+        }
+    }
+}
+
+std::optional<Rect> ReadRect(std::string_view body, bool anchorOrder) {
+    ByteCursor c(body);
+    Rect r;
+    auto i32 = [&] { return static_cast<std::int64_t>(static_cast<std::int32_t>(c.u32le())); };
+    auto i16 = [&] { return static_cast<std::int64_t>(static_cast<std::int16_t>(c.u16le())); };
+    if (anchorOrder) {
+        // A slide's anchor: top, left, right, bottom, as 16-bit values in the short form.
+        const bool small = body.size() < 16;
+        auto next = [&] { return small ? i16() : i32(); };
+        r.top = next();
+        r.left = next();
+        r.right = next();
+        r.bottom = next();
+    } else {
+        r.left = i32();
+        r.top = i32();
+        r.right = i32();
+        r.bottom = i32();
+    }
+    return c.ok() ? std::optional<Rect>(r) : std::nullopt;
+}
+
+void ReadShapeRecord(const Record& part, ShapeDetail& detail) {
+    switch (part.type) {
+    case kClientAnchor:
+        detail.clientAnchor = ReadRect(part.body, true);
+        break;
+    case kChildAnchor:
+        detail.childAnchor = ReadRect(part.body, false);
+        break;
+    case kFspgr:
+        detail.groupSpace = ReadRect(part.body, false);
+        break;
+    case kFopt:
+    case kTertiaryFopt:
+        ReadProperties(part, detail);
+        break;
+    default:
+        break;
+    }
 }
 
 // The text body a shape shows: its own, the slide list's through a reference, or, for a placeholder
@@ -245,35 +368,450 @@ std::optional<Record> ShapesGroup(const Container& c) {
     return inDg ? Optional(FindChild(inDg.value(), kSpgrContainer)) : std::nullopt;
 }
 
+// Shapes of a drawing that the slide does not show: a group's own shape, the patriarch, deleted shapes and the
+// background.
+bool NotShown(const ShapeParts& shape, bool first) {
+    return (first && (shape.flags & kGroupShape)) || (shape.flags & (kPatriarch | kDeleted | kBackground));
+}
+
+bool HoldsTextFrame(const ShapeParts& shape) {
+    return !(shape.flags & (kGroupShape | kOleShape | kConnector)) && !shape.external && TypeHoldsText(shape.type);
+}
+
+constexpr std::uint16_t kPictureFrame = 75;
+
+PlaceholderRole RoleOf(std::uint8_t type) {
+    switch (type) {
+    case 0x00:
+        return PlaceholderRole::None;
+    case 0x01: // master title
+    case 0x0D:
+    case 0x11: // vertical title
+        return PlaceholderRole::Title;
+    case 0x03: // master centre title
+    case 0x0F:
+        return PlaceholderRole::CenteredTitle;
+    case 0x04: // master subtitle
+    case 0x10:
+        return PlaceholderRole::Subtitle;
+    case 0x02: // master body
+    case 0x06: // master notes body
+    case 0x0C: // notes body
+    case 0x0E:
+    case 0x12: // vertical body
+        return PlaceholderRole::Body;
+    case 0x07:
+        return PlaceholderRole::Date;
+    case 0x08:
+        return PlaceholderRole::SlideNumber;
+    case 0x09:
+        return PlaceholderRole::Footer;
+    case 0x0A:
+        return PlaceholderRole::Header;
+    default:
+        return PlaceholderRole::Other;
+    }
+}
+
+// The master placeholder whose place a slide placeholder without an anchor takes: the main master has no centred
+// title or subtitle of its own, so those fall back on its title and body.
+PlaceholderRole MasterRoleFor(PlaceholderRole role) {
+    if (role == PlaceholderRole::CenteredTitle)
+        return PlaceholderRole::Title;
+    if (role == PlaceholderRole::Subtitle)
+        return PlaceholderRole::Body;
+    return role;
+}
+
+// Maps a group's own coordinates onto the slide's.
+struct Frame {
+    bool known = true; // false below a group with no anchor or no coordinate space
+    double fromX = 0, fromY = 0, toX = 0, toY = 0, scaleX = 1, scaleY = 1;
+
+    Rect map(const Rect& r) const {
+        auto x = [&](std::int64_t v) { return Round(toX + (double(v) - fromX) * scaleX); };
+        auto y = [&](std::int64_t v) { return Round(toY + (double(v) - fromY) * scaleY); };
+        return {x(r.left), y(r.top), x(r.right), y(r.bottom)};
+    }
+
+    // Hostile scales can take a position anywhere: it is kept where doubles still count in whole units.
+    static std::int64_t Round(double v) {
+        constexpr double kMax = double(std::int64_t(1) << 53);
+        if (std::isnan(v))
+            return 0;
+        return std::llround(std::clamp(v, -kMax, kMax));
+    }
+};
+
+// Where the texts of one description come from.
+struct Scope {
+    const std::vector<TextBody>& texts;
+    const Layout& layout;
+    int slide;
+    const std::string& where;
+};
+
+// A shape's rectangle on the slide: a top-level shape's anchor as it is, a member's through its group.
+std::optional<Rect> Placed(const ShapeDetail& detail, const Frame& frame, bool inGroup) {
+    if (inGroup && detail.childAnchor)
+        return frame.known ? std::optional<Rect>(frame.map(*detail.childAnchor)) : std::nullopt;
+    if (detail.clientAnchor)
+        return detail.clientAnchor;
+    return inGroup ? std::nullopt : detail.childAnchor;
+}
+
+void SetPosition(SlideItem& item, const std::optional<Rect>& rect) {
+    if (rect) {
+        item.top = rect->top;
+        item.left = rect->left;
+    }
+}
+
+// The text a shape shows, as the shape-by-shape reads give it; a failure stays with the item.
+void SetText(SlideItem& item, const ShapeParts& shape, const Scope& scope) {
+    auto body = ShapeText(shape, scope.texts, scope.layout);
+    if (!body)
+        return;
+    auto text = Render(std::move(*body), scope.slide, scope.where);
+    if (text)
+        item.text = std::move(text.value());
+    else
+        item.failure = text.failure();
+}
+
+SlideItem DescribeGroup(const Record& group, const Frame& parent, int depth, const Scope& scope);
+
+// One member of a drawing's group; none for shapes the slide does not show.
+// depth counts the groups the member is in: 0 for a slide's own shapes.
+std::optional<SlideItem> DescribeMember(const Record& member, bool first, const Frame& frame, int depth,
+                                        const Scope& scope) {
+    if (member.type == kSpgrContainer)
+        return DescribeGroup(member, frame, depth, scope);
+    const bool inGroup = depth > 0;
+    if (member.type != kSpContainer)
+        return std::nullopt;
+    ShapeDetail detail;
+    auto shape = ParseShape(member, &detail);
+    SlideItem item;
+    if (!shape) {
+        item.failure = shape.failure();
+        return item;
+    }
+    if (NotShown(shape.value(), first))
+        return std::nullopt;
+    if (shape->placeholderPosition)
+        item.role = RoleOf(shape->placeholderType);
+    SetPosition(item, Placed(detail, frame, inGroup));
+    item.hasTextFrame = HoldsTextFrame(shape.value());
+    if (item.hasTextFrame) {
+        item.kind = SlideItem::Kind::Shape;
+        SetText(item, shape.value(), scope);
+    } else if (!shape->external && !(shape->flags & (kOleShape | kGroupShape)) &&
+               (shape->type == kPictureFrame || detail.picture)) {
+        item.kind = SlideItem::Kind::Picture;
+        item.text = Utf16ToUtf8(detail.description);
+        if (item.text.size() > limits::kMaxPlaceTextBytes) {
+            item.text.clear();
+            item.failure = limits::Passed(RecordDamaged(limits::TooMuchPlaceText(scope.where)));
+        }
+    } else {
+        item.kind = SlideItem::Kind::Other;
+    }
+    return item;
+}
+
+// A table's cells, row by row: cells of one row share their top edge, and a row reads left to right whatever
+// order the shapes were saved in. Border lines hold no text and are no cells.
+void GatherCells(SlideItem& table, const std::vector<Record>& members, std::size_t from, const Scope& scope) {
+    struct Cell {
+        std::int64_t top, left;
+        std::string text;
+    };
+    std::vector<Cell> cells;
+    constexpr std::int64_t kUnplaced = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t i = from; i < members.size(); ++i) {
+        if (members[i].type != kSpContainer)
+            continue;
+        ShapeDetail detail;
+        auto shape = ParseShape(members[i], &detail);
+        if (!shape) {
+            if (!table.failure)
+                table.failure = shape.failure();
+            continue;
+        }
+        if (NotShown(shape.value(), false) || !HoldsTextFrame(shape.value()))
+            continue;
+        SlideItem cell;
+        SetText(cell, shape.value(), scope);
+        if (cell.failure && !table.failure)
+            table.failure = cell.failure;
+        std::optional<Rect> at = detail.childAnchor ? detail.childAnchor : detail.clientAnchor;
+        cells.push_back({at ? at->top : kUnplaced, at ? at->left : kUnplaced, std::move(cell.text)});
+    }
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell& a, const Cell& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i == 0 || cells[i].top != cells[i - 1].top)
+            table.cells.emplace_back();
+        table.cells.back().push_back(std::move(cells[i].text));
+    }
+}
+
+SlideItem DescribeGroup(const Record& group, const Frame& parent, int depth, const Scope& scope) {
+    SlideItem item;
+    item.kind = SlideItem::Kind::Group;
+    // Groups whose records do not say they are containers escaped the check of the record tree.
+    if (depth >= kMaxNesting) {
+        item.failure = limits::Passed(RecordDamaged("groups nest deeper than " + std::to_string(kMaxNesting) +
+                                                    " levels at offset " + std::to_string(group.offset)));
+        return item;
+    }
+    const bool inGroup = depth > 0;
+    auto members = Children(group.body, group.offset + kHeaderSize);
+    if (!members) {
+        item.failure = members.failure();
+        return item;
+    }
+    ShapeDetail own;
+    std::size_t from = 0;
+    if (!members->empty() && members->front().type == kSpContainer) {
+        auto shape = ParseShape(members->front(), &own);
+        if (!shape) {
+            item.failure = shape.failure();
+            return item;
+        }
+        if (shape->flags & kGroupShape)
+            from = 1;
+        else
+            own = {};
+    }
+    std::optional<Rect> rect = Placed(own, parent, inGroup);
+    SetPosition(item, rect);
+    Frame inner;
+    inner.known = rect && own.groupSpace;
+    if (inner.known) {
+        const Rect& space = *own.groupSpace;
+        inner.fromX = double(space.left);
+        inner.fromY = double(space.top);
+        inner.toX = double(rect->left);
+        inner.toY = double(rect->top);
+        // A group with no extent in its own coordinates keeps its members' sizes.
+        if (space.right != space.left)
+            inner.scaleX = (double(rect->right) - double(rect->left)) / (double(space.right) - double(space.left));
+        if (space.bottom != space.top)
+            inner.scaleY = (double(rect->bottom) - double(rect->top)) / (double(space.bottom) - double(space.top));
+    }
+    if (own.table) {
+        item.kind = SlideItem::Kind::Table;
+        GatherCells(item, members.value(), from, scope);
+        return item;
+    }
+    for (std::size_t i = from; i < members->size(); ++i)
+        if (auto member = DescribeMember(members.value()[i], false, inner, depth + 1, scope))
+            item.members.push_back(std::move(*member));
+    return item;
+}
+
+// The top-level shapes of a slide's or master's drawing, as the shape-by-shape reads count them.
+Result<std::vector<SlideItem>> DescribeDrawing(const Container& container, const Scope& scope) {
+    std::vector<SlideItem> items;
+    std::optional<Record> group = ShapesGroup(container);
+    if (!group)
+        return items;
+    auto members = Children(group->body, group->offset + kHeaderSize);
+    if (!members)
+        return members.failure();
+    for (std::size_t i = 0; i < members->size(); ++i)
+        if (auto item = DescribeMember(members.value()[i], i == 0, Frame{}, 0, scope))
+            items.push_back(std::move(*item));
+    return items;
+}
+
+constexpr std::string_view kSummaryStream = "\005SummaryInformation";
+
+// A title the document properties cannot give is no title; the system's refusals and a cancelled run still count.
+Result<std::string> Unreadable(const Failure& failure) {
+    if (failure.kind == FailureKind::Damaged)
+        return std::string();
+    return failure;
+}
+
+// Windows-1252's characters 0x80-0x9F; the rest of the code page is Latin-1. Unassigned bytes show as U+FFFD.
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                                  0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+// An 8-bit string in the property set's code page; none for a code page this reader does not know, unless
+// the string is plain ASCII, which they all share.
+std::optional<std::string> FromCodePage(std::string_view bytes, std::uint16_t codePage) {
+    constexpr std::uint16_t kUtf8 = 65001, kWindowsLatin = 1252, kLatin1 = 28591;
+    std::string out;
+    if (codePage == kUtf8) {
+        for (std::size_t i = 0; i < bytes.size();)
+            AppendUtf8(out, DecodeUtf8(bytes, i));
+        return out;
+    }
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else if (codePage == kWindowsLatin && b < 0xA0)
+            AppendUtf8(out, kCp1252High[b - 0x80]);
+        else if (codePage == kWindowsLatin || codePage == kLatin1)
+            AppendUtf8(out, b);
+        else
+            return std::nullopt;
+    }
+    return out;
+}
+
+std::string TrimSpace(std::string text) {
+    constexpr const char* kSpace = " \t\r\n\v\f";
+    std::size_t end = text.find_last_not_of(kSpace);
+    if (end == std::string::npos)
+        return std::string();
+    text.erase(end + 1);
+    text.erase(0, text.find_first_not_of(kSpace));
+    return text;
+}
+
+// PIDSI_TITLE of a SummaryInformation property set stream; empty when the set has none.
+Result<std::string> SummaryTitle(CfbStream& stream) {
+    constexpr std::uint32_t kCodePageId = 1, kTitleId = 2;
+    constexpr std::uint16_t kShort = 0x0002, kString = 0x001E, kWideString = 0x001F, kUtf16 = 1200;
+    static constexpr unsigned char kSummaryFormat[16] = {0xE0, 0x85, 0x9F, 0xF2, 0xF9, 0x4F, 0x68, 0x10,
+                                                         0xAB, 0x91, 0x08, 0x00, 0x2B, 0x27, 0xB3, 0xD9};
+    auto broken = [](const std::string& detail) { return damaged("SummaryInformation: " + detail); };
+    const std::uint64_t size = stream.size();
+    if (size < 48)
+        return broken("the property set stream is cut short");
+    auto head = stream.read(0, 48);
+    if (!head)
+        return head.failure();
+    ByteCursor c(head.value());
+    if (c.u16le() != 0xFFFE)
+        return broken("not a property set stream");
+    c.skip(2 + 4 + 16); // version, system, class id
+    if (c.u32le() == 0)
+        return std::string();
+    std::string_view format = c.bytes(16);
+    const std::uint64_t set = c.u32le();
+    if (format != std::string_view(reinterpret_cast<const char*>(kSummaryFormat), 16))
+        return broken("the first property set is not the summary information");
+    if (set > size || size - set < 8)
+        return broken("the property set lies past the stream's end");
+    auto setHead = stream.read(set, 8);
+    if (!setHead)
+        return setHead.failure();
+    ByteCursor h(setHead.value());
+    h.u32le(); // the set's size
+    const std::uint64_t count = h.u32le();
+    if (count > (size - set - 8) / 8)
+        return broken("the property set lists more properties than it holds");
+    auto table = stream.read(set + 8, static_cast<std::size_t>(count * 8));
+    if (!table)
+        return table.failure();
+    std::optional<std::uint64_t> titleAt, codePageAt;
+    ByteCursor t(table.value());
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::uint32_t id = t.u32le();
+        std::uint64_t at = set + t.u32le();
+        if (id == kTitleId && !titleAt)
+            titleAt = at;
+        else if (id == kCodePageId && !codePageAt)
+            codePageAt = at;
+    }
+    if (!titleAt)
+        return std::string();
+    auto value = [&](std::uint64_t at) -> Result<std::string> {
+        if (at > size || size - at < 8)
+            return broken("a property lies past the stream's end");
+        return stream.read(at, 8);
+    };
+    std::uint16_t codePage = 1252;
+    if (codePageAt) {
+        auto v = value(*codePageAt);
+        if (!v)
+            return v.failure();
+        ByteCursor p(v.value());
+        if (p.u16le() == kShort) {
+            p.skip(2);
+            codePage = p.u16le();
+        }
+    }
+    auto v = value(*titleAt);
+    if (!v)
+        return v.failure();
+    ByteCursor p(v.value());
+    const std::uint16_t type = p.u16le();
+    p.skip(2);
+    const std::uint64_t length = p.u32le();
+    if (type != kString && type != kWideString)
+        return std::string();
+    const std::uint64_t bytes = type == kWideString ? length * 2 : length;
+    if (bytes > limits::kMaxPlaceTextBytes)
+        return limits::Passed(broken(limits::TooMuchPlaceText("the title")));
+    if (bytes > size - *titleAt - 8)
+        return broken("the title runs past the stream's end");
+    auto data = stream.read(*titleAt + 8, static_cast<std::size_t>(bytes));
+    if (!data)
+        return data.failure();
+    std::string text;
+    if (type == kWideString || codePage == kUtf16) {
+        Record units;
+        units.body = data.value();
+        std::u16string wide = TextUnits(units);
+        wide.resize(std::min(wide.size(), wide.find(u'\0')));
+        text = Utf16ToUtf8(wide);
+    } else {
+        std::string_view narrow = data.value();
+        narrow = narrow.substr(0, std::min(narrow.size(), narrow.find('\0')));
+        auto converted = FromCodePage(narrow, codePage);
+        if (!converted)
+            return std::string();
+        text = std::move(*converted);
+    }
+    return TrimSpace(std::move(text));
+}
+
 class PptPresentation final : public ShapeListPresentation {
 public:
     PptPresentation(std::unique_ptr<CompoundFile> file, std::unique_ptr<CfbStream> doc, DocumentIndex index)
         : m_file(std::move(file)), m_doc(std::move(doc)), m_index(std::move(index)) {}
 
+    Result<SlideDescription> describeSlide(int n) override {
+        auto count = slideCount();
+        if (!count)
+            return count.failure();
+        if (n < 1 || n > count.value()) {
+            // The failure every read of a missing slide gives.
+            auto missing = shapeCount(n);
+            if (!missing)
+                return missing.failure();
+            return fail(FailureKind::Unexpected, "Slide " + std::to_string(n) + " does not exist");
+        }
+        return Guarded([&] { return describeWhole(n); });
+    }
+
+    Result<std::string> documentTitle() override {
+        auto count = slideCount(); // fails once closed
+        if (!count)
+            return count.failure();
+        return Guarded([&] { return readTitle(); });
+    }
+
 protected:
     Result<int> countSlides() override { return static_cast<int>(m_index.slides.size()); }
 
     Result<std::vector<ShapeInfo>> readSlide(int n) override {
-        const SlideEntry& entry = m_index.slides[static_cast<std::size_t>(n - 1)];
         const std::string where = "slide " + std::to_string(static_cast<std::uint64_t>(n));
-        auto slide = load(entry.persistId, kSlide, where);
-        if (!slide)
-            return slide.failure();
-        Layout layout{};
-        if (const Record* atom = FindChild(slide->children, kSlideAtom)) {
-            ByteCursor c(atom->body);
-            c.skip(4); // layout geometry
-            for (auto& t : layout)
-                t = c.u8();
-            if (!c.ok())
-                layout.fill(0);
-        }
-        auto texts = slideListTexts(entry, where);
-        if (!texts)
-            return texts.failure();
+        auto source = loadSlide(n, where);
+        if (!source)
+            return source.failure();
 
         std::vector<ShapeInfo> shapes;
-        std::optional<Record> group = ShapesGroup(slide.value());
+        std::optional<Record> group = ShapesGroup(source->container);
         if (!group)
             return shapes;
         auto members = Children(group->body, group->offset + kHeaderSize);
@@ -290,14 +828,12 @@ protected:
             auto shape = ParseShape(member);
             if (!shape)
                 return shape.failure();
-            // The group's first shape describes the group itself.
-            if ((i == 0 && (shape->flags & kGroupShape)) || (shape->flags & (kPatriarch | kDeleted | kBackground)))
+            if (NotShown(shape.value(), i == 0))
                 continue;
             ShapeInfo info;
-            info.hasTextFrame = !(shape->flags & (kGroupShape | kOleShape | kConnector)) && !shape->external &&
-                                TypeHoldsText(shape->type);
+            info.hasTextFrame = HoldsTextFrame(shape.value());
             if (info.hasTextFrame) {
-                if (auto body = ShapeText(shape.value(), texts.value(), layout)) {
+                if (auto body = ShapeText(shape.value(), source->texts, source->layout)) {
                     auto text = Render(std::move(*body), n, where);
                     if (!text)
                         return text.failure();
@@ -360,6 +896,105 @@ protected:
     }
 
 private:
+    // A slide's records and what its text placeholders and master objects depend on.
+    struct SlideSource {
+        Container container;
+        Layout layout{};
+        bool followsMaster = true; // shows the master's own shapes
+        std::vector<TextBody> texts;
+    };
+
+    Result<SlideSource> loadSlide(int n, const std::string& where) {
+        const SlideEntry& entry = m_index.slides[static_cast<std::size_t>(n - 1)];
+        auto slide = load(entry.persistId, kSlide, where);
+        if (!slide)
+            return slide.failure();
+        SlideSource source{std::move(slide.value()), {}, true, {}};
+        if (const Record* atom = FindChild(source.container.children, kSlideAtom)) {
+            ByteCursor c(atom->body);
+            c.skip(4); // layout geometry
+            for (auto& t : source.layout)
+                t = c.u8();
+            if (!c.ok())
+                source.layout.fill(0);
+            c.skip(8); // master and notes ids
+            std::uint16_t flags = c.u16le();
+            if (c.ok())
+                source.followsMaster = (flags & kFollowsMasterObjects) != 0;
+        }
+        auto texts = slideListTexts(entry, where);
+        if (!texts)
+            return texts.failure();
+        source.texts = std::move(texts.value());
+        return source;
+    }
+
+    Result<SlideDescription> describeWhole(int n) {
+        const std::string where = "slide " + std::to_string(static_cast<std::uint64_t>(n));
+        auto source = loadSlide(n, where);
+        if (!source)
+            return source.failure();
+        SlideDescription d;
+        auto items = DescribeDrawing(source->container, Scope{source->texts, source->layout, n, where});
+        if (!items)
+            return items.failure();
+        d.items = std::move(items.value());
+        const bool unplaced = std::any_of(d.items.begin(), d.items.end(), [](const SlideItem& item) {
+            return item.role != PlaceholderRole::None && !item.top;
+        });
+        if (!source->followsMaster && !unplaced)
+            return d;
+        auto master = mainMaster();
+        if (!master)
+            return master.failure();
+        if (!master.value())
+            return d;
+        // The master's own text shows on every slide; slide numbers on it are the slide's.
+        const std::vector<TextBody> noTexts;
+        const Layout noLayout{};
+        const std::string masterWhere = "the slide master";
+        auto masterItems = DescribeDrawing(*master.value(), Scope{noTexts, noLayout, n, masterWhere});
+        if (!masterItems)
+            return masterItems.failure();
+        for (SlideItem& item : d.items) {
+            if (item.role == PlaceholderRole::None || item.top)
+                continue;
+            const PlaceholderRole want = MasterRoleFor(item.role);
+            for (const SlideItem& m : masterItems.value()) {
+                if (m.role == want && m.top) {
+                    item.top = m.top;
+                    item.left = m.left;
+                    break;
+                }
+            }
+        }
+        if (!source->followsMaster)
+            return d;
+        for (SlideItem& m : masterItems.value()) {
+            if (m.role != PlaceholderRole::None)
+                continue;
+            const bool shows = m.kind == SlideItem::Kind::Group || m.kind == SlideItem::Kind::Table ||
+                               m.kind == SlideItem::Kind::Picture || (m.hasTextFrame && (!m.text.empty() || m.failure));
+            if (shows)
+                d.inherited.push_back(std::move(m));
+        }
+        return d;
+    }
+
+    // The title of the SummaryInformation property set; empty when the stream is missing or cannot be made
+    // sense of, since a title is a nicety the presentation can do without.
+    Result<std::string> readTitle() {
+        if (!m_file->hasStream(kSummaryStream))
+            return std::string();
+        auto stream = m_file->openStream(kSummaryStream);
+        if (!stream)
+            return Unreadable(stream.failure());
+        auto title = SummaryTitle(*stream.value());
+        if (!title)
+            return Unreadable(title.failure());
+        return title;
+    }
+
     // The container that the persist directory gives for an id, of the expected type, read and checked.
     Result<Container> load(std::uint32_t persistId, std::uint16_t type, const std::string& what) {
         auto it = m_index.persist.find(persistId);

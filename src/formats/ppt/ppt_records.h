@@ -41,9 +41,14 @@ enum RecordType : std::uint16_t {
     kDgContainer = 0xF002,
     kSpgrContainer = 0xF003,
     kSpContainer = 0xF004,
+    kFspgr = 0xF009,
     kFsp = 0xF00A,
+    kFopt = 0xF00B,
     kClientTextbox = 0xF00D,
+    kChildAnchor = 0xF00F,
+    kClientAnchor = 0xF010,
     kClientData = 0xF011,
+    kTertiaryFopt = 0xF122,
 };
 
 inline constexpr std::uint64_t kHeaderSize = 8;
