@@ -43,6 +43,13 @@ QRect TwipRect(int left, int top, int width, int height) {
 // The window is wider than its design by this many pixels, for the "New Name" column and the option check boxes;
 // controls that reached the right edge grow with it, none moves.
 constexpr int kExtraWidth = 340;
+// The Options frame is taller than its design by this many pixels, for the two reading options under the mode
+// list; the controls below it move down as much.
+constexpr int kOptionsGrowth = 40;
+QRect Lower(QRect r) {
+    r.translate(0, kOptionsGrowth);
+    return r;
+}
 QRect Wider(QRect r) {
     r.setWidth(r.width() + kExtraWidth);
     return r;
@@ -130,7 +137,7 @@ MainWindow::MainWindow(WindowEnvironment env)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
-    setFixedSize(536 + kExtraWidth, 499);
+    setFixedSize(536 + kExtraWidth, 499 + kOptionsGrowth);
     QFont windowFont("Arial");
     windowFont.setPointSizeF(9);
     windowFont.setBold(true);
@@ -158,7 +165,9 @@ void MainWindow::buildControls() {
         f->setStyleSheet(kFrameStyle);
         return f;
     };
-    m_optionsFrame = frame("OptionsFrame", "Options", Wider(TwipRect(120, 3720, 7800, 825)));
+    QRect options = Wider(TwipRect(120, 3720, 7800, 825));
+    options.setHeight(options.height() + kOptionsGrowth);
+    m_optionsFrame = frame("OptionsFrame", "Options", options);
     m_modeList = new QComboBox(m_optionsFrame);
     m_modeList->setObjectName("RenameMode");
     m_modeList->setGeometry(TwipRect(135, 315, 7380, 345));
@@ -169,6 +178,15 @@ void MainWindow::buildControls() {
         return c;
     };
     m_previewNames = checkBox("PreviewNames", "Preview names before copying", 13);
+    // The reading options, under the mode list.
+    auto readingOption = [&](const char* name, const char* caption, int top) {
+        auto* c = new QCheckBox(caption, m_optionsFrame);
+        c->setObjectName(name);
+        c->setGeometry(Px(135), top, Px(7380), 18);
+        return c;
+    };
+    m_lookInside = readingOption("LookInside", "Read text inside groups, tables and diagrams", 50);
+    m_lookFurther = readingOption("LookFurther", "When there is no text, look further", 70);
     // The letters choice: its entries in the order of the Letters values.
     m_letters = new QComboBox(m_optionsFrame);
     m_letters->setObjectName("Letters");
@@ -181,7 +199,7 @@ void MainWindow::buildControls() {
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("Progress");
-    m_progress->setGeometry(Wider(TwipRect(120, 6975, 7800, 405)));
+    m_progress->setGeometry(Lower(Wider(TwipRect(120, 6975, 7800, 405))));
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(true);
     m_progress->setAlignment(Qt::AlignCenter);
@@ -201,18 +219,18 @@ void MainWindow::buildControls() {
     };
     m_addFiles = button("AddFiles", "Add PowerPoint File(s)", this, TwipRect(120, 2750, 3840, 405));
     m_addFolder = button("AddFolder", "Add All File(s) In Folder", this, Wider(TwipRect(4080, 2750, 3840, 405)));
-    m_startRenaming = button("StartRenaming", "Start Renaming", this, Wider(TwipRect(120, 6450, 7800, 405)));
+    m_startRenaming = button("StartRenaming", "Start Renaming", this, Lower(Wider(TwipRect(120, 6450, 7800, 405))));
     m_clearList = button("ClearList", "Clear List", this, TwipRect(120, 3260, 3840, 405));
     m_loadSamples = button("LoadSamples", "Load Sample/Example Files", this, Wider(TwipRect(4080, 3260, 3840, 405)));
 
-    m_outputFrame = frame("OutputFrame", "Save Results To This Folder", Wider(TwipRect(120, 4620, 7800, 810)));
+    m_outputFrame = frame("OutputFrame", "Save Results To This Folder", Lower(Wider(TwipRect(120, 4620, 7800, 810))));
     m_outputFolder = new QLineEdit(m_outputFrame);
     m_outputFolder->setObjectName("OutputFolder");
     m_outputFolder->setGeometry(TwipRect(240, 300, 6630, 345));
     m_browseOutput = button("BrowseOutput", "...", m_outputFrame, TwipRect(6960, 300, 600, 345));
     m_browseOutput->setFont(windowFont);
 
-    m_pauseFrame = frame("PauseFrame", "Pause Between Each File", Wider(TwipRect(120, 5490, 7800, 825)));
+    m_pauseFrame = frame("PauseFrame", "Pause Between Each File", Lower(Wider(TwipRect(120, 5490, 7800, 825))));
     m_pause = new QLineEdit(m_pauseFrame);
     m_pause->setObjectName("Pause");
     m_pause->setGeometry(Wider(TwipRect(240, 300, 7335, 345)));
@@ -234,9 +252,9 @@ void MainWindow::buildControls() {
     m_copyReport->setEnabled(false);
 
     // The order in which Tab moves the focus: the option check boxes come after the mode list.
-    QWidget* order[] = {m_list,         m_modeList,     m_previewNames,  m_letters,   m_progress,
-                        m_addFiles,     m_addFolder,    m_startRenaming, m_clearList, m_loadSamples,
-                        m_outputFolder, m_browseOutput, m_pause};
+    QWidget* order[] = {m_list,      m_modeList,    m_lookInside,   m_lookFurther,  m_previewNames,
+                        m_letters,   m_progress,    m_addFiles,     m_addFolder,    m_startRenaming,
+                        m_clearList, m_loadSamples, m_outputFolder, m_browseOutput, m_pause};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -271,6 +289,12 @@ void MainWindow::wireControls() {
     connect(m_pause, &QLineEdit::textChanged, this, [this] { pushChoices(); });
     connect(m_previewNames, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_letters, &QComboBox::currentIndexChanged, this, [this] { pushChoices(); });
+    connect(m_lookInside, &QCheckBox::toggled, this,
+            [save](bool on) { save(settings::kLookInsideKey, on ? "1" : "0"); });
+    connect(m_lookFurther, &QCheckBox::toggled, this,
+            [save](bool on) { save(settings::kLookFurtherKey, on ? "1" : "0"); });
+    connect(m_lookInside, &QCheckBox::toggled, this, [this] { pushChoices(); });
+    connect(m_lookFurther, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
     connect(m_copyReport, &QAction::triggered, this, [this] { copyReport(); });
 
@@ -337,7 +361,7 @@ bool MainWindow::formLoad() {
     int number = 132;
     for (const char* mode : kRenameModeTexts) {
         guard.step(number, [&] { m_modeList->addItem(mode); });
-        number += 2;
+        number = std::min(number + 2, 142); // the title mode shares the last entry's step
     }
     guard.step(144, [&] {
         m_modeList->setCurrentIndex(
@@ -366,6 +390,8 @@ bool MainWindow::formLoad() {
         if (letters.empty())
             letters = store.GetSetting(settings::kKeepLettersKey, "0") == "1" ? "keep" : "basic";
         m_letters->setCurrentIndex(letters == "keep" ? 1 : letters == "latin" ? 2 : 0);
+        m_lookInside->setChecked(store.GetSetting(settings::kLookInsideKey, "0") == "1");
+        m_lookFurther->setChecked(store.GetSetting(settings::kLookFurtherKey, "0") == "1");
     });
     return true;
 }
@@ -431,6 +457,8 @@ void MainWindow::pushChoices() {
     c.outputFolder = m_outputFolder->text().toStdString();
     c.pauseText = m_pause->text().toStdString();
     c.letters = static_cast<Letters>(std::max(0, m_letters->currentIndex()));
+    c.lookInside = m_lookInside->isChecked();
+    c.lookFurther = m_lookFurther->isChecked();
     c.previewNames = m_previewNames->isChecked();
     m_run->setChoices(c);
 }

@@ -138,6 +138,8 @@ private:
     QComboBox* m_modeList = nullptr;
     QCheckBox* m_previewNames = nullptr;
     QComboBox* m_letters = nullptr;
+    QCheckBox* m_lookInside = nullptr;
+    QCheckBox* m_lookFurther = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_copyReport = nullptr;
     QLineEdit* m_outputFolder = nullptr;

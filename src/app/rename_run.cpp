@@ -62,6 +62,8 @@ void RenameRun::setChoices(const Choices& choices) {
     RunOptions next = m_session->options();
     next.mode = choices.mode;
     next.letters = choices.letters;
+    next.lookInside = choices.lookInside;
+    next.lookFurther = choices.lookFurther;
     // A pause being typed may be no number for a moment: it is then no pause, and said nothing of.
     if (auto seconds = ToInt16(choices.pauseText))
         next.pauseSeconds = *seconds;
@@ -191,6 +193,8 @@ void RenameRun::pressed() {
     options.mode = choices.mode;
     options.outputFolder = choices.outputFolder;
     options.letters = choices.letters;
+    options.lookInside = choices.lookInside;
+    options.lookFurther = choices.lookFurther;
     if (auto seconds = ToInt16(choices.pauseText))
         options.pauseSeconds = *seconds;
     else // said once; the run goes on without pausing

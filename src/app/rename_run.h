@@ -43,6 +43,8 @@ public:
         std::string outputFolder;
         std::string pauseText;
         Letters letters = Letters::Basic;
+        bool lookInside = false;
+        bool lookFurther = false;
         bool previewNames = false;
     };
 

@@ -14,5 +14,8 @@ inline constexpr const char* kKeepLettersKey = "KeepLetters"; // read only: the 
 // The letters choice: "basic", "keep" or "latin".
 inline constexpr const char* kLettersKey = "Letters";
 inline constexpr const char* kPreviewNamesKey = "PreviewNames";
+// The reading options, "1" or "0".
+inline constexpr const char* kLookInsideKey = "LookInside";
+inline constexpr const char* kLookFurtherKey = "LookFurther";
 
 } // namespace deckwright::settings

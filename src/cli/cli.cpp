@@ -24,6 +24,7 @@ namespace {
 const std::map<std::string, RenameMode, std::less<>> kModeNames = {
     {"first", RenameMode::FirstSlide}, {"header", RenameMode::Header},  {"footer", RenameMode::Footer},
     {"slide2", RenameMode::Slide2},    {"last", RenameMode::LastSlide}, {"slide", RenameMode::SlideY},
+    {"title", RenameMode::Title},
 };
 
 constexpr const char* kFooter = R"help(Modes:
@@ -33,6 +34,8 @@ constexpr const char* kFooter = R"help(Modes:
   slide2   slide 2 (no text when there is none)
   last     the last slide
   slide    slide Y, given with --slide Y
+  title    the title of slide 1: its title placeholder, else its top-most text
+           (paragraphs joined by spaces)
   The exact display text of a mode is accepted too.
 
 Each file's byte copy lands in DIR as "NAME.EXT" (NAME cleaned from the text, EXT the file's own
@@ -83,6 +86,8 @@ struct Options {
     bool printText = false;
     bool keepLetters = false;
     std::string letters;
+    bool lookInside = false;
+    bool lookFurther = false;
     unsigned jobs = 0;
     std::string ext = "ppt";
     bool list = false;
@@ -153,7 +158,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.footer(kFooter);
     app.add_option("--out", o.out, "Folder that receives the renamed copies (required unless --print-text)")
         ->type_name("DIR");
-    app.add_option("--mode", o.mode, "Where the name comes from: first, header, footer, slide2, last, slide")
+    app.add_option("--mode", o.mode, "Where the name comes from: first, header, footer, slide2, last, slide, title")
         ->type_name("MODE");
     app.add_option("--words", o.words, "How many words of the text make the name (default 1)")->type_name("X");
     app.add_option("--slide", o.slide, "The slide number Y for --mode slide")->type_name("Y");
@@ -169,6 +174,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             ->type_name("CHOICE")
             ->check(CLI::IsMember({"basic", "keep", "latin"}));
     app.add_flag("--keep-letters", o.keepLetters, "The same as --letters keep")->excludes(letters);
+    app.add_flag("--look-inside", o.lookInside,
+                 "The slide modes also read text inside groups, tables and diagrams, and chart titles");
+    app.add_flag("--look-further", o.lookFurther,
+                 "When the chosen place gives no name, try the title of slide 1, the slide's inner text, its "
+                 "pictures' descriptions, its master's text, later slides' titles, the document's title");
     app.add_option("--jobs", o.jobs, "Files read in parallel (default: the number of cores)")
         ->type_name("N")
         ->check(CLI::Range(1u, 256u));
@@ -263,6 +273,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                   : o.letters == "latin"                                      ? Letters::Latin
                                                                               : Letters::Basic;
     run.dryRun = o.dryRun;
+    run.lookInside = o.lookInside;
+    run.lookFurther = o.lookFurther;
 
     SessionEnvironment environment;
     environment.cancel = &interrupt;

@@ -2,9 +2,11 @@
 #include "engine/rename_file.h"
 
 #include "base/paths.h"
+#include "engine/slide_text.h"
 #include "engine/text_rules.h"
 
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 
@@ -72,9 +74,35 @@ private:
     std::vector<StepProblem>& m_into;
 };
 
-// Gathers the text frames of one slide: base is the loop-bound step, the shape steps follow it.
+// Records the failures of the shapes of a described slide under the step that reads a shape's text.
+void RecordShapeFailures(Steps& steps, int step, const std::vector<SlideItem>& items) {
+    for (const auto& item : items) {
+        if (item.failure)
+            steps.step(step, [&] { throw StepFailed{*item.failure}; });
+        RecordShapeFailures(steps, step, item.members);
+    }
+}
+
+// Gathers every text of one slide, groups, tables, diagrams and chart titles included: base is the step that
+// describes the slide, base + 4 the step of a shape whose text could not be read.
+void GatherInside(Steps& steps, int base, const std::unique_ptr<Presentation>& pres,
+                  const std::function<int()>& slideNumber, std::string& gathered) {
+    SlideDescription slide;
+    if (!steps.step(base, [&] { slide = Take(Open(pres).describeSlide(slideNumber())); }))
+        return;
+    RecordShapeFailures(steps, base + 4, slide.items);
+    for (const auto& text : InsideTexts(slide)) {
+        gathered += FlattenShapeText(text);
+        gathered += ' ';
+    }
+}
+
+// Gathers the text frames of one slide: base is the loop-bound step, the shape steps follow it. With look-inside,
+// the slide's groups, tables, diagrams and chart titles are read too.
 void GatherSlide(Steps& steps, int base, const std::unique_ptr<Presentation>& pres,
-                 const std::function<int()>& slideNumber, std::string& gathered) {
+                 const std::function<int()>& slideNumber, std::string& gathered, bool lookInside = false) {
+    if (lookInside)
+        return GatherInside(steps, base, pres, slideNumber, gathered);
     int count = 0;
     if (!steps.step(base, [&] { count = Take(Open(pres).shapeCount(slideNumber())); }))
         return; // the bound could not be read: the loop is not entered
@@ -94,10 +122,75 @@ void GatherSlide(Steps& steps, int base, const std::unique_ptr<Presentation>& pr
     }
 }
 
+// Whether words are runs between white space of any kind: in the title mode and wherever an option reads more
+// than the six places of old did. Those keep their single-space rule.
+bool WhiteSpaceWords(const RunOptions& o) {
+    return o.mode == RenameMode::Title || o.lookInside || o.lookFurther;
+}
+
 // Keeps the first words of the gathered text; base is the step that selects them. Words of scripts written
 // without spaces are told apart only where letters of every script are kept.
 void SelectWords(Steps& steps, int base, std::string& gathered, const RunOptions& o) {
-    steps.step(base, [&] { gathered = TakeFirstWords(gathered, o.words, o.letters != Letters::Basic); });
+    steps.step(base,
+               [&] { gathered = TakeFirstWords(gathered, o.words, o.letters != Letters::Basic, WhiteSpaceWords(o)); });
+}
+
+// The words of a text that give a name under the options, or nothing when its name would be empty.
+std::optional<std::string> NamingWords(std::string_view text, const RunOptions& o) {
+    std::string words = TrimSpaces(TakeFirstWords(FlattenShapeText(text), o.words, o.letters != Letters::Basic, true));
+    std::string name = CleanSelectedText(words, o.letters);
+    if (OnlySpacesAndDots(name) || DropLeadingDots(name).empty())
+        return std::nullopt;
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const auto& t : texts)
+        out += (out.empty() ? "" : " ") + OnOneLine(t);
+    return out;
+}
+
+// The places a file without a name looks at next, in turn: the title of slide 1, the chosen slide's inner text,
+// its pictures' descriptions, the text its master shows, the title of each later slide, the document's title
+// unless a program chose it. Reads that fail here are passed over: the chosen place's failures were told.
+std::optional<std::pair<std::string, std::string>> LookFurther(Presentation& pres, const RunOptions& o, int chosen) {
+    std::map<int, std::optional<SlideDescription>> described;
+    auto describe = [&](int n) -> const SlideDescription* {
+        auto it = described.find(n);
+        if (it == described.end()) {
+            auto d = pres.describeSlide(n);
+            it = described.emplace(n, d ? std::optional(std::move(d.value())) : std::nullopt).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    };
+    auto slide = [](int n) { return "slide " + std::to_string(n); };
+    auto tryText = [&](const std::string& text,
+                       std::string from) -> std::optional<std::pair<std::string, std::string>> {
+        if (auto words = NamingWords(text, o))
+            return std::pair(std::move(*words), std::move(from));
+        return std::nullopt;
+    };
+    if (const SlideDescription* first = describe(1))
+        if (auto found = tryText(TitleOf(*first), slide(1) + " title"))
+            return found;
+    if (const SlideDescription* d = chosen > 0 ? describe(chosen) : nullptr) {
+        if (auto found = tryText(Joined(InsideTexts(*d)), slide(chosen) + " groups, tables and diagrams"))
+            return found;
+        if (auto found = tryText(Joined(PictureTexts(*d)), slide(chosen) + " picture text"))
+            return found;
+        if (auto found = tryText(Joined(MasterTexts(*d)), slide(chosen) + " master text"))
+            return found;
+    }
+    auto count = pres.slideCount();
+    for (int n = std::max(chosen, 1) + 1; count && n <= count.value(); ++n)
+        if (const SlideDescription* d = describe(n))
+            if (auto found = tryText(TitleOf(*d), slide(n) + " title"))
+                return found;
+    auto title = pres.documentTitle();
+    if (title && !IsDefaultDocumentTitle(title.value()))
+        return tryText(title.value(), "document title");
+    return std::nullopt;
 }
 
 // Whether the slide exists; base is its step.
@@ -143,10 +236,11 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
     std::string gathered;
     std::string from;
     auto slide = [](int n) { return "slide " + std::to_string(n); };
+    int chosen = 1; // the slide the place is on, for looking further; 0 when it does not exist
     switch (o.mode) {
     case RenameMode::FirstSlide:
         GatherSlide(
-            steps, 128, pres, [] { return 1; }, gathered);
+            steps, 128, pres, [] { return 1; }, gathered, o.lookInside);
         SelectWords(steps, 138, gathered, o);
         from = slide(1);
         break;
@@ -161,35 +255,57 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
         from = "footer";
         break;
     case RenameMode::Slide2:
+        chosen = 0;
         if (HasSlide(steps, 190, pres, 2)) {
             GatherSlide(
-                steps, 192, pres, [] { return 2; }, gathered);
+                steps, 192, pres, [] { return 2; }, gathered, o.lookInside);
             SelectWords(steps, 202, gathered, o);
             from = slide(2);
+            chosen = 2;
         }
         break;
     case RenameMode::LastSlide: {
         // The last slide's number is read again at every access, as the slide collection is asked each time.
         int lastRead = 0;
         auto last = [&] { return lastRead = Take(Open(pres).slideCount()); };
-        GatherSlide(steps, 218, pres, last, gathered);
+        GatherSlide(steps, 218, pres, last, gathered, o.lookInside);
         SelectWords(steps, 228, gathered, o);
         from = slide(lastRead);
+        chosen = lastRead;
         break;
     }
     case RenameMode::SlideY:
+        chosen = 0;
         if (HasSlide(steps, 244, pres, o.slide)) {
             GatherSlide(
-                steps, 246, pres, [&] { return o.slide; }, gathered);
+                steps, 246, pres, [&] { return o.slide; }, gathered, o.lookInside);
             SelectWords(steps, 256, gathered, o);
             from = slide(o.slide);
+            chosen = o.slide;
         }
+        break;
+    case RenameMode::Title:
+        steps.step(262, [&] {
+            SlideDescription first = Take(Open(pres).describeSlide(1));
+            RecordShapeFailures(steps, 264, first.items);
+            gathered = TitleOf(first);
+        });
+        SelectWords(steps, 266, gathered, o);
+        from = slide(1) + " title";
         break;
     }
 
     steps.step(270, [&] { job.selectedText = TrimSpaces(gathered); });
     if (!job.selectedText.empty())
         job.from = std::move(from);
+    // A place whose words give no name: the option looks further.
+    if (o.lookFurther && pres && !NamingWords(job.selectedText, o))
+        steps.step(276, [&] {
+            if (auto found = LookFurther(*pres, o, chosen)) {
+                job.selectedText = std::move(found->first);
+                job.from = std::move(found->second);
+            }
+        });
     steps.step(272, [&] { Open(pres).close(); });
     steps.step(274, [&] {
         if (!app)

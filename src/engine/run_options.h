@@ -5,8 +5,8 @@
 
 namespace deckwright {
 
-// Where a file's name comes from.
-enum class RenameMode { FirstSlide, Header, Footer, Slide2, LastSlide, SlideY };
+// Where a file's name comes from: the six places of old, then the title of slide 1.
+enum class RenameMode { FirstSlide, Header, Footer, Slide2, LastSlide, SlideY, Title };
 
 // Which letters a name keeps.
 enum class Letters {
@@ -21,8 +21,10 @@ struct RunOptions {
     int slide = 0; // the slide of RenameMode::SlideY
     std::string outputFolder;
     Letters letters = Letters::Basic;
-    int pauseSeconds = 0; // between two files
-    bool dryRun = false;  // plan the names, write nothing
+    bool lookInside = false;  // the slide modes also read groups, tables, diagrams and chart titles
+    bool lookFurther = false; // a place without a name falls back on the title, inner text, pictures, master...
+    int pauseSeconds = 0;     // between two files
+    bool dryRun = false;      // plan the names, write nothing
 
     bool operator==(const RunOptions&) const = default;
 };

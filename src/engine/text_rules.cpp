@@ -5,6 +5,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/translit.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 #include <utf8proc.h>
@@ -110,8 +111,26 @@ std::vector<std::string> DictionaryWords(std::string_view piece) {
 
 } // namespace
 
-std::string TakeFirstWords(std::string_view gathered, int x, bool splitScripts) {
-    std::vector<std::string> pieces = SplitWords(gathered);
+std::vector<std::string> SplitAtWhiteSpace(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        if (u_isUWhiteSpace(static_cast<UChar32>(DecodeUtf8(text, i)))) {
+            if (!word.empty())
+                words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word.append(text.substr(start, i - start));
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+std::string TakeFirstWords(std::string_view gathered, int x, bool splitScripts, bool whiteSpace) {
+    std::vector<std::string> pieces = whiteSpace ? SplitAtWhiteSpace(gathered) : SplitWords(gathered);
     // Each word, and whether it continues the piece of the word before it (then no space goes between them).
     std::vector<std::pair<std::string, bool>> words;
     for (auto& piece : pieces) {

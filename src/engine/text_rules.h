@@ -20,7 +20,11 @@ std::vector<std::string> SplitWords(std::string_view text);
 // splitScripts, a space-separated piece written in a script without spaces between words (Chinese, Japanese,
 // Thai, Lao, Khmer, Burmese) counts as the words a dictionary finds in it, punctuation dropped; the words of one
 // piece are joined without a space.
-std::string TakeFirstWords(std::string_view gathered, int x, bool splitScripts = false);
+// With whiteSpace, words are runs between white space of any kind (tabs, no-break and ideographic spaces...),
+// so no empty word comes between two spaces.
+std::string TakeFirstWords(std::string_view gathered, int x, bool splitScripts = false, bool whiteSpace = false);
+// The runs of a text between white space of any kind.
+std::vector<std::string> SplitAtWhiteSpace(std::string_view text);
 
 // The text spelt in plain Latin letters: every script transliterated, accents and other marks dropped.
 std::string SpellInLatin(std::string_view utf8);

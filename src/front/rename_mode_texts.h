@@ -9,14 +9,15 @@
 
 namespace deckwright {
 
-// Display texts of the six modes, in the order of the mode list.
-inline constexpr std::array<const char*, 6> kRenameModeTexts = {
+// Display texts of the modes, in the order of the mode list.
+inline constexpr std::array<const char*, 7> kRenameModeTexts = {
     "Rename by x first word(s)",
     "Rename by x first word(s) in header",
     "Rename by x first word(s) in footer",
     "Rename by x first word(s) on slide 2",
     "Rename by x first word(s) on last slide",
     "Rename by x first word(s) on slide y",
+    "Rename by x first word(s) of the title",
 };
 
 // The mode whose display text equals the given text exactly (case-sensitive), if any.

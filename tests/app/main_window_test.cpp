@@ -56,22 +56,30 @@ protected:
 TEST_F(WindowTest, LayoutFollowsTheControlTable) {
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
-    // The design's controls keep their places; the window, and what reached its right edge, grew to the right.
-    const int extra = 340;
-    EXPECT_EQ(w.size(), QSize(536 + extra, 499));
+    // The design's controls keep their places; the window, and what reached its right edge, grew to the right, and
+    // the Options frame grew down for the reading options, moving what is below it.
+    const int extra = 340, lower = 40;
+    EXPECT_EQ(w.size(), QSize(536 + extra, 499 + lower));
     EXPECT_EQ(w.windowTitle(), "Deckwright");
     struct Control {
         const char* name;
         QRect where;
         bool grows;
     } controls[] = {
-        {"QueueList", {8, 8, 520, 169}, true},      {"OptionsFrame", {8, 248, 520, 55}, true},
-        {"RenameMode", {9, 21, 492, 23}, false},    {"Progress", {8, 465, 520, 27}, true},
-        {"AddFiles", {8, 183, 256, 27}, false},     {"AddFolder", {272, 183, 256, 27}, true},
-        {"StartRenaming", {8, 430, 520, 27}, true}, {"ClearList", {8, 217, 256, 27}, false},
-        {"LoadSamples", {272, 217, 256, 27}, true}, {"OutputFrame", {8, 308, 520, 54}, true},
-        {"OutputFolder", {16, 20, 442, 23}, false}, {"BrowseOutput", {464, 20, 40, 23}, false},
-        {"PauseFrame", {8, 366, 520, 55}, true},    {"Pause", {16, 20, 489, 23}, true},
+        {"QueueList", {8, 8, 520, 169}, true},
+        {"OptionsFrame", {8, 248, 520, 55 + lower}, true},
+        {"RenameMode", {9, 21, 492, 23}, false},
+        {"Progress", {8, 465 + lower, 520, 27}, true},
+        {"AddFiles", {8, 183, 256, 27}, false},
+        {"AddFolder", {272, 183, 256, 27}, true},
+        {"StartRenaming", {8, 430 + lower, 520, 27}, true},
+        {"ClearList", {8, 217, 256, 27}, false},
+        {"LoadSamples", {272, 217, 256, 27}, true},
+        {"OutputFrame", {8, 308 + lower, 520, 54}, true},
+        {"OutputFolder", {16, 20, 442, 23}, false},
+        {"BrowseOutput", {464, 20, 40, 23}, false},
+        {"PauseFrame", {8, 366 + lower, 520, 55}, true},
+        {"Pause", {16, 20, 489, 23}, true},
     };
     for (auto c : controls) {
         if (c.grows)
@@ -116,8 +124,8 @@ TEST_F(WindowTest, FirstStartFillsDefaultsAndStoresThem) {
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
     auto* combo = child<QComboBox>(w, "RenameMode");
-    ASSERT_EQ(combo->count(), 6);
-    for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(combo->count(), 7);
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(combo->itemText(i).toStdString(), kRenameModeTexts[static_cast<std::size_t>(i)]);
     EXPECT_EQ(combo->currentText(), "Rename by x first word(s)");
     EXPECT_EQ(child<QLineEdit>(w, "OutputFolder")->text(), "/home/tester/Desktop/");
@@ -154,6 +162,11 @@ TEST_F(WindowTest, LaterStartsRestoreStoredValuesIncludingEmptyTexts) {
 
     // The options: absent keys mean off and basic letters; each change is stored at once.
     EXPECT_FALSE(child<QCheckBox>(w, "PreviewNames")->isChecked());
+    for (const char* option : {"LookInside", "LookFurther"}) {
+        EXPECT_FALSE(child<QCheckBox>(w, option)->isChecked()) << option;
+        child<QCheckBox>(w, option)->click();
+        EXPECT_EQ(store.GetSetting(option, "?"), "1") << option;
+    }
     auto* letters = child<QComboBox>(w, "Letters");
     EXPECT_EQ(letters->currentIndex(), 0);
     letters->setCurrentIndex(2);
@@ -165,6 +178,8 @@ TEST_F(WindowTest, LaterStartsRestoreStoredValuesIncludingEmptyTexts) {
     MainWindow again(env(store));
     ASSERT_TRUE(again.formLoad());
     EXPECT_EQ(child<QComboBox>(again, "Letters")->currentIndex(), 2);
+    EXPECT_TRUE(child<QCheckBox>(again, "LookInside")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(again, "LookFurther")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(again, "PreviewNames")->isChecked());
     // A store from before the list: its keep-letters box reads as "Keep every letter".
     MemorySettingsStore older;

@@ -3,6 +3,7 @@
 #include "engine/run_options.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
+#include "support/pptx_deck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -738,4 +739,35 @@ TEST_F(RunTest, ChoicesDuringARun) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
     EXPECT_EQ(dialogs.texts("openFolder"), std::vector<std::string>{}); // OK, not Open Folder
     EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
+}
+
+// The reading options and the title mode, as the window hands them to the run.
+TEST_F(RunTest, ReadingOptionsAndTitleModeReachTheNames) {
+    PptxSpec table;
+    table.slides = {TableFrame({{"Budget", "2026"}})};
+    WritePptx(in + "/table.pptx", table);
+    window->queue().Add(in + "/table.pptx");
+    setText("OutputFolder", out);
+    struct Case {
+        RenameMode mode;
+        const char* option; // checked for this run, none when empty
+        std::vector<std::string> names;
+    } cases[] = {
+        {RenameMode::FirstSlide, "", {}},
+        {RenameMode::FirstSlide, "LookInside", {"Budget 2026.pptx"}},
+        {RenameMode::Title, "", {}},
+        {RenameMode::Title, "LookFurther", {"Budget 2026.pptx"}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        setMode(c.mode);
+        for (const char* option : {"LookInside", "LookFurther"})
+            window->findChild<QCheckBox*>(option)->setChecked(std::string(option) == c.option);
+        dialogs.inputs = {"5"};
+        startRun();
+        EXPECT_EQ(ListFolder(out), c.names) << static_cast<int>(c.mode) << " " << c.option;
+    }
+    EXPECT_EQ(store.GetSetting("LookFurther", "?"), "1");
+    EXPECT_EQ(store.GetSetting("LookInside", "?"), "0");
 }

@@ -485,3 +485,22 @@ TEST_F(CliTest, HelpExplainsUsage) {
           "--print-text", "--keep-letters", "--jobs", "--json", "--verbose", "--version", "Exit status"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s;
 }
+
+TEST_F(CliTest, TitleModeAndReadingOptions) {
+    PptxSpec s;
+    s.slides = {TextShape({"Acme"}) + Placeholder("title", "Quarterly\rReport"), TextShape({""})};
+    std::string deck = dir.file("titled.pptx");
+    WritePptx(deck, s);
+    auto title = Cli({"--mode", "title", "--words", "5", "--json", "--dry-run", "--out", out, deck});
+    auto j = nlohmann::json::parse(title.out);
+    EXPECT_EQ(j["text"], "Quarterly Report"); // the title's two lines, one space between them
+    EXPECT_EQ(j["from"], "slide 1 title");
+    // Slide 2 is empty: looking further finds the title of slide 1.
+    auto further = Cli({"--mode", "slide2", "--look-further", "--json", "--dry-run", "--out", out, deck});
+    j = nlohmann::json::parse(further.out);
+    EXPECT_EQ(j["text"], "Quarterly");
+    EXPECT_EQ(j["from"], "slide 1 title");
+    EXPECT_EQ(Cli({"--mode", "slide2", "--json", "--dry-run", "--out", out, deck}).out.find("\"from\""),
+              std::string::npos);
+    EXPECT_NE(Cli({"--help"}).out.find("--look-inside"), std::string::npos);
+}
