@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -226,33 +229,47 @@ struct ShapeNode {
     pugi::xml_node textContainer;
 };
 
-// Frames take their nature from their content: a text box has a text frame; images, objects (charts, OLE,
-// embedded documents), plugins and tables do not.
-ShapeNode ClassifyFrame(pugi::xml_node frame) {
+// The first child that gives a frame its nature: a text box, table, image, object (charts, OLE, embedded
+// documents), plugin or the like; empty when there is none.
+pugi::xml_node FrameContent(pugi::xml_node frame) {
     for (pugi::xml_node c = frame.first_child(); c; c = c.next_sibling()) {
-        if (IsElement(c, kDraw, "text-box"))
-            return {true, c};
-        if (IsElement(c, kTable, "table"))
-            return {};
+        if (IsElement(c, kDraw, "text-box") || IsElement(c, kTable, "table"))
+            return c;
         if (c.type() == pugi::node_element && kDraw.contains(NamespaceOf(c)) &&
             OneOf(LocalName(c.name()), {"image", "object", "object-ole", "plugin", "applet", "floating-frame"}))
-            return {};
+            return c;
     }
+    return {};
+}
+
+// Frames take their nature from their content: a text box has a text frame; images, objects, plugins and tables
+// do not.
+ShapeNode ClassifyFrame(pugi::xml_node frame) {
+    pugi::xml_node content = FrameContent(frame);
+    if (IsElement(content, kDraw, "text-box"))
+        return {true, content};
+    if (content)
+        return {};
     // A placeholder the author has not filled yet still takes text, as an empty one.
     if (std::string_view(Attribute(frame, kPresentation, "placeholder").value()) == "true")
         return {true, {}};
     return {};
 }
 
-// nullopt for children of a page that are not shapes (notes, forms, animations, annotations, titles).
-std::optional<ShapeNode> ClassifyShape(pugi::xml_node n) {
-    // A hyperlink wraps the shape it links from.
+// A hyperlink wraps the shape it links from: the shape inside.
+pugi::xml_node Unlinked(pugi::xml_node n) {
     while (IsElement(n, kDraw, "a")) {
         pugi::xml_node inner = n.first_child();
         while (inner && inner.type() != pugi::node_element)
             inner = inner.next_sibling();
         n = inner;
     }
+    return n;
+}
+
+// nullopt for children of a page that are not shapes (notes, forms, animations, annotations, titles).
+std::optional<ShapeNode> ClassifyShape(pugi::xml_node n) {
+    n = Unlinked(n);
     if (!n || n.type() != pugi::node_element)
         return std::nullopt;
     std::string_view ns = NamespaceOf(n);
@@ -281,6 +298,364 @@ std::string PlainText(pugi::xml_node n) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
             out += c.value();
     return out;
+}
+
+// Whole slides: kinds, roles, positions, tables, charts, pictures and the master page's own drawings.
+
+constexpr NamespaceSet kSvg = {"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"};
+constexpr NamespaceSet kChart = {"urn:oasis:names:tc:opendocument:xmlns:chart:1.0"};
+constexpr NamespaceSet kXlink = {"http://www.w3.org/1999/xlink"};
+constexpr NamespaceSet kDc = {"http://purl.org/dc/elements/1.1/"};
+
+// Text of one description as a whole. A text:s count lets one shape reach the per-shape limit with a few bytes of
+// markup, so a page of many such shapes is bounded too, by what one part may inflate to.
+constexpr std::uint64_t kMaxDescriptionTextBytes = limits::kMaxPartBytes;
+// Positions and offsets past a kilometre are no positions: the bound keeps sums of them from overflowing.
+constexpr std::int64_t kMaxCoordinate = 100'000'000;
+
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && IsXmlSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsXmlSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::int64_t Clamped(std::int64_t v) {
+    return std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
+}
+
+// An OpenDocument length ("2.5cm", "-10mm", "1in", "72pt", "6pc", "96px") in 1/100 mm; nullopt for anything else.
+std::optional<std::int64_t> LengthOf(std::string_view s) {
+    s = Trimmed(s);
+    double value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc())
+        return std::nullopt;
+    std::string_view unit(end, static_cast<std::size_t>(s.data() + s.size() - end));
+    double per = unit == "cm"   ? 1000.0
+                 : unit == "mm" ? 100.0
+                 : unit == "in" ? 2540.0
+                 : unit == "pt" ? 2540.0 / 72
+                 : unit == "pc" ? 2540.0 / 6
+                 : unit == "px" ? 2540.0 / 96
+                                : 0.0;
+    double v = value * per;
+    if (per == 0.0 || !std::isfinite(v) || std::fabs(v) > static_cast<double>(kMaxCoordinate))
+        return std::nullopt;
+    return std::llround(v);
+}
+
+struct Offset {
+    std::int64_t x = 0, y = 0;
+};
+
+// The translate steps of a draw:transform ("rotate (0.3) translate (2cm 1cm)") summed; nullopt when there is
+// none. The other steps turn or stretch a shape about its own origin, which moves its corner little.
+std::optional<Offset> TranslationOf(std::string_view transform) {
+    std::optional<Offset> sum;
+    constexpr std::string_view kStep = "translate";
+    for (std::size_t at = transform.find(kStep); at != std::string_view::npos;
+         at = transform.find(kStep, at + kStep.size())) {
+        std::size_t open = transform.find_first_not_of(" \t\r\n", at + kStep.size());
+        if (open == std::string_view::npos || transform[open] != '(')
+            continue;
+        std::size_t close = transform.find(')', open);
+        if (close == std::string_view::npos)
+            break;
+        std::string_view args = transform.substr(open + 1, close - open - 1);
+        std::string_view parts[2];
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < args.size() && count < 2;) {
+            std::size_t from = args.find_first_not_of(" \t\r\n,", i);
+            if (from == std::string_view::npos)
+                break;
+            std::size_t to = args.find_first_of(" \t\r\n,", from);
+            if (to == std::string_view::npos)
+                to = args.size();
+            parts[count++] = args.substr(from, to - from);
+            i = to;
+        }
+        auto x = count > 0 ? LengthOf(parts[0]) : std::nullopt;
+        auto y = count > 1 ? LengthOf(parts[1]) : std::optional<std::int64_t>(0);
+        if (!x || !y)
+            continue;
+        Offset o = sum.value_or(Offset{});
+        sum = Offset{Clamped(o.x + *x), Clamped(o.y + *y)};
+    }
+    return sum;
+}
+
+struct Position {
+    std::optional<std::int64_t> top, left;
+};
+
+// Where an element's top-left corner is, as it gives it: svg:x and svg:y (the nearer ends of a line), moved by
+// its draw:transform.
+Position PositionOf(pugi::xml_node e) {
+    Position p;
+    if (OneOf(LocalName(e.name()), {"line", "connector", "measure"})) {
+        auto nearer = [&](const char* a, const char* b) {
+            auto u = LengthOf(Attribute(e, kSvg, a).value());
+            auto v = LengthOf(Attribute(e, kSvg, b).value());
+            return u && v ? std::optional(std::min(*u, *v)) : u ? u : v;
+        };
+        p.left = nearer("x1", "x2");
+        p.top = nearer("y1", "y2");
+    } else {
+        p.left = LengthOf(Attribute(e, kSvg, "x").value());
+        p.top = LengthOf(Attribute(e, kSvg, "y").value());
+    }
+    if (auto t = TranslationOf(Attribute(e, kDraw, "transform").value())) {
+        p.left = Clamped(p.left.value_or(0) + t->x);
+        p.top = Clamped(p.top.value_or(0) + t->y);
+    }
+    return p;
+}
+
+PlaceholderRole RoleOf(std::string_view cls) {
+    if (cls.empty())
+        return PlaceholderRole::None;
+    if (cls == "title")
+        return PlaceholderRole::Title;
+    if (cls == "subtitle")
+        return PlaceholderRole::Subtitle;
+    if (cls == "outline" || cls == "text")
+        return PlaceholderRole::Body;
+    if (cls == "date-time")
+        return PlaceholderRole::Date;
+    if (cls == "footer")
+        return PlaceholderRole::Footer;
+    if (cls == "page-number")
+        return PlaceholderRole::SlideNumber;
+    if (cls == "header")
+        return PlaceholderRole::Header;
+    return PlaceholderRole::Other;
+}
+
+// The presentation classes of placeholders; a master's shape of another class (or none) is its own drawing.
+bool IsPlaceholderClass(std::string_view cls) {
+    return OneOf(cls, {"title", "outline", "subtitle", "text", "graphic", "object", "chart", "table", "orgchart",
+                       "page", "notes", "handout", "header", "footer", "date-time", "page-number"});
+}
+
+std::string_view ClassOf(pugi::xml_node e) {
+    return Attribute(e, kPresentation, "class").value();
+}
+
+// What a draw:object turned out to hold: a chart and its title, something else, or a failure to tell.
+struct ObjectInfo {
+    bool chart = false;
+    std::string title;
+    std::optional<Failure> failure;
+};
+using ObjectReader = std::function<ObjectInfo(pugi::xml_node object, const std::string& where)>;
+
+// The chart of an embedded document's root (office:document-content in a package, office:document inline).
+ObjectInfo ChartOf(pugi::xml_node root, const std::string& where) {
+    pugi::xml_node chart = Child(Child(Child(root, kOffice, "body"), kOffice, "chart"), kChart, "chart");
+    ObjectInfo info;
+    if (!chart)
+        return info;
+    info.chart = true;
+    auto title = ContainerText(Child(chart, kChart, "title"), where);
+    if (title)
+        info.title = std::move(title.value());
+    else
+        info.failure = title.failure();
+    return info;
+}
+
+// Describes the shapes of one page (a slide or a master page).
+class Describer {
+public:
+    Describer(std::string where, TextGatherer::Fields fields, const ObjectReader& objects,
+              const std::map<std::string, Position, std::less<>>* masterPlaces, std::uint64_t* textBytes)
+        : m_where(std::move(where)), m_fields(fields), m_objects(objects), m_masterPlaces(masterPlaces),
+          m_textBytes(textBytes) {}
+
+    // n is a shape (ClassifyShape gives it); offset is what the groups around it move it by.
+    SlideItem item(pugi::xml_node n, Offset offset) {
+        std::optional<ShapeNode> shape = ClassifyShape(n);
+        pugi::xml_node e = Unlinked(n);
+        SlideItem it;
+        it.role = RoleOf(ClassOf(e));
+        if (IsElement(e, kDraw, "g")) {
+            it.kind = SlideItem::Kind::Group;
+            // Members carry page coordinates of their own; only a transform of the group moves them.
+            Offset inner = offset;
+            if (auto t = TranslationOf(Attribute(e, kDraw, "transform").value()))
+                inner = {Clamped(inner.x + t->x), Clamped(inner.y + t->y)};
+            for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling()) {
+                if (!ClassifyShape(c))
+                    continue;
+                SlideItem member = item(c, inner);
+                it.top = Lesser(it.top, member.top);
+                it.left = Lesser(it.left, member.left);
+                it.members.push_back(std::move(member));
+            }
+            return it;
+        }
+        Position p = PositionOf(e);
+        if (p.top)
+            it.top = Clamped(*p.top + offset.y);
+        if (p.left)
+            it.left = Clamped(*p.left + offset.x);
+        // A placeholder placed by its master says nothing of where it is.
+        if ((!it.top || !it.left) && m_masterPlaces && !ClassOf(e).empty()) {
+            if (auto at = m_masterPlaces->find(ClassOf(e)); at != m_masterPlaces->end()) {
+                it.top = it.top ? it.top : at->second.top;
+                it.left = it.left ? it.left : at->second.left;
+            }
+        }
+
+        pugi::xml_node content = IsElement(e, kDraw, "frame") ? FrameContent(e) : pugi::xml_node();
+        if (shape && shape->hasTextFrame) {
+            it.kind = SlideItem::Kind::Shape;
+            it.hasTextFrame = true;
+            setText(it, [&] { return ContainerText(shape->textContainer, m_where, m_fields); });
+        } else if (IsElement(content, kTable, "table")) {
+            it.kind = SlideItem::Kind::Table;
+            tableCells(content, it);
+        } else if (IsElement(content, kDraw, "image")) {
+            it.kind = SlideItem::Kind::Picture;
+            setText(it, [&] { return AltText(e); });
+        } else if (IsElement(content, kDraw, "object")) {
+            ObjectInfo object = m_objects(content, m_where);
+            it.kind = object.chart ? SlideItem::Kind::Chart : SlideItem::Kind::Other;
+            it.failure = object.failure;
+            if (!it.failure)
+                setText(it, [&] { return Result<std::string>(std::move(object.title)); });
+        } else {
+            it.kind = SlideItem::Kind::Other;
+        }
+        return it;
+    }
+
+private:
+    static std::optional<std::int64_t> Lesser(std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
+        return a && b ? std::optional(std::min(*a, *b)) : a ? a : b;
+    }
+
+    // The picture's description, else its title.
+    Result<std::string> AltText(pugi::xml_node frame) const {
+        std::string text = PlainText(Child(frame, kSvg, "desc"));
+        if (text.empty())
+            text = PlainText(Child(frame, kSvg, "title"));
+        if (text.size() > limits::kMaxPlaceTextBytes)
+            return TooMuchText(m_where);
+        return text;
+    }
+
+    // Counts text against the description's bound; false (with the item's failure set) once past it.
+    bool spend(SlideItem& it, std::size_t bytes) {
+        *m_textBytes += bytes;
+        if (*m_textBytes <= kMaxDescriptionTextBytes)
+            return true;
+        it.failure = limits::Passed(
+            damaged(m_where + " holds more than " + std::to_string(kMaxDescriptionTextBytes >> 20) + " MiB of text"));
+        return false;
+    }
+
+    template <class Read>
+    void setText(SlideItem& it, Read read) {
+        if (*m_textBytes > kMaxDescriptionTextBytes) {
+            spend(it, 0);
+            return;
+        }
+        Result<std::string> text = read();
+        if (!text)
+            it.failure = text.failure();
+        else if (spend(it, text->size()))
+            it.text = std::move(text.value());
+    }
+
+    // Rows may sit in header rows, row blocks and row groups, which nest.
+    void tableCells(pugi::xml_node table, SlideItem& it) {
+        std::size_t bytes = 0;
+        Walk(
+            table,
+            [&](pugi::xml_node n) {
+                if (it.failure || n.type() != pugi::node_element || !kTable.contains(NamespaceOf(n)))
+                    return false;
+                std::string_view local = LocalName(n.name());
+                if (local != "table-row")
+                    return OneOf(local, {"table-header-rows", "table-rows", "table-row-group"});
+                std::vector<std::string> row;
+                for (pugi::xml_node c = n.first_child(); c && !it.failure; c = c.next_sibling()) {
+                    if (!IsElement(c, kTable, "table-cell") && !IsElement(c, kTable, "covered-table-cell"))
+                        continue;
+                    auto text = ContainerText(c, m_where, m_fields);
+                    if (!text) {
+                        it.failure = text.failure();
+                    } else if ((bytes += text->size()) > limits::kMaxPlaceTextBytes) {
+                        it.failure = TooMuchText(m_where);
+                    } else if (spend(it, text->size())) {
+                        row.push_back(std::move(text.value()));
+                    }
+                }
+                it.cells.push_back(std::move(row));
+                return false;
+            },
+            [](pugi::xml_node) {});
+        if (it.failure)
+            it.cells.clear();
+    }
+
+    std::string m_where;
+    TextGatherer::Fields m_fields;
+    const ObjectReader& m_objects;
+    const std::map<std::string, Position, std::less<>>* m_masterPlaces;
+    std::uint64_t* m_textBytes;
+};
+
+// Whether a master's own shape shows something a reader could take for the slide's: text, a picture, a group.
+bool ShowsSomething(const SlideItem& it) {
+    switch (it.kind) {
+    case SlideItem::Kind::Picture:
+    case SlideItem::Kind::Group:
+        return true;
+    case SlideItem::Kind::Table:
+        return it.failure || std::any_of(it.cells.begin(), it.cells.end(), [](const auto& row) {
+                   return std::any_of(row.begin(), row.end(), [](const std::string& c) { return !c.empty(); });
+               });
+    case SlideItem::Kind::Shape:
+    case SlideItem::Kind::Chart:
+        return it.failure || !it.text.empty();
+    default:
+        return false;
+    }
+}
+
+// The master page of that name, else the first master page; an empty node when there is none.
+pugi::xml_node MasterPageNamed(pugi::xml_node masterStyles, std::string_view wanted) {
+    pugi::xml_node first;
+    for (pugi::xml_node m = masterStyles.first_child(); m; m = m.next_sibling()) {
+        if (!IsElement(m, kStyle, "master-page"))
+            continue;
+        if (!first)
+            first = m;
+        if (!wanted.empty() && Attribute(m, kStyle, "name").value() == wanted)
+            return m;
+    }
+    return first;
+}
+
+// The part an object link names ("./Object 1" is the folder of an embedded document); empty for links out of
+// the package.
+std::string ObjectContentPart(std::string_view href) {
+    while (href.substr(0, 2) == "./")
+        href.remove_prefix(2);
+    while (!href.empty() && href.back() == '/')
+        href.remove_suffix(1);
+    if (href.empty() || href.front() == '/' || href.find(':') != std::string_view::npos ||
+        href.find("..") != std::string_view::npos)
+        return {};
+    return std::string(href) + "/content.xml";
 }
 
 enum class Place { Header, Footer };
@@ -408,7 +783,92 @@ protected:
     Result<std::string> readHeader() override { return placeText(Place::Header); }
     Result<std::string> readFooter() override { return placeText(Place::Footer); }
 
+    // Slide n whole: its shapes, then the master page's own drawings. The content is read as far as page n, the
+    // master styles and the chart objects the page shows on first need.
+    // Slide n whole: its shapes, then the master page's own drawings. The content is read as far as page n, the
+    // master styles and the chart objects the page shows on first need.
+    Result<SlideDescription> describe(int n) override {
+        Status read = readContent(n);
+        if (!read)
+            return read.failure();
+        if (!m_content->page(n))
+            return fail(FailureKind::MissingSlide, "Slide " + std::to_string(n) + " does not exist");
+
+        // Master styles sit in styles.xml, or in a flat document before its body, so within what is read already.
+        pugi::xml_node masters;
+        std::optional<Failure> mastersFailed;
+        if (m_package) {
+            auto styles = masterStyles();
+            if (styles)
+                masters = styles.value();
+            else if (styles.kind() == FailureKind::Cancelled)
+                return styles.failure();
+            else
+                mastersFailed = styles.failure();
+        } else {
+            masters = Child(m_content->root(), kOffice, "master-styles");
+        }
+        // Taken after reading styles.xml, which keeps the content's tree as it was.
+        pugi::xml_node page = m_content->page(n);
+        pugi::xml_node master = MasterPageNamed(masters, Attribute(page, kDraw, "master-page-name").value());
+
+        std::map<std::string, Position, std::less<>> places;
+        for (pugi::xml_node c = master.first_child(); c; c = c.next_sibling())
+            if (ClassifyShape(c) && !ClassOf(Unlinked(c)).empty())
+                places.emplace(ClassOf(Unlinked(c)), PositionOf(Unlinked(c)));
+
+        std::optional<Failure> stop;
+        ObjectReader objects = [&](pugi::xml_node object, const std::string& where) {
+            ObjectInfo info = readObject(object, where);
+            if (info.failure && info.failure->kind == FailureKind::Cancelled)
+                stop = info.failure;
+            return info;
+        };
+        std::uint64_t textBytes = 0;
+        SlideDescription d;
+        Describer slide("slide " + std::to_string(n) + ": " + m_content->name(), TextGatherer::Fields::Content, objects,
+                        &places, &textBytes);
+        for (pugi::xml_node c = page.first_child(); c; c = c.next_sibling())
+            if (ClassifyShape(c))
+                d.items.push_back(slide.item(c, {}));
+
+        if (mastersFailed) {
+            // The slide's own shapes stand; what the master would add cannot be told.
+            SlideItem unknown;
+            unknown.kind = SlideItem::Kind::Other;
+            unknown.failure = std::move(mastersFailed);
+            d.inherited.push_back(std::move(unknown));
+        } else if (master) {
+            std::string name = Attribute(master, kStyle, "name").value();
+            Describer own("master page " + name + ": " + (m_package ? m_stylesName : m_content->name()),
+                          TextGatherer::Fields::StandIns, objects, nullptr, &textBytes);
+            for (pugi::xml_node c = master.first_child(); c; c = c.next_sibling()) {
+                if (!ClassifyShape(c) || IsPlaceholderClass(ClassOf(Unlinked(c))))
+                    continue;
+                SlideItem it = own.item(c, {});
+                if (ShowsSomething(it))
+                    d.inherited.push_back(std::move(it));
+            }
+        }
+        if (stop)
+            return *stop;
+        return d;
+    }
+
+    Result<std::string> readDocumentTitle() override {
+        if (!m_title) {
+            auto title = readTitle();
+            // A cancelled read says nothing of the file: the next one reads it again.
+            if (!title && title.kind() == FailureKind::Cancelled)
+                return title;
+            m_title = std::move(title);
+        }
+        return *m_title;
+    }
+
     void release() override {
+        m_objects.clear();
+        m_title.reset();
         m_styles.reset();
         m_content.reset();
         m_package.reset();
@@ -509,16 +969,61 @@ private:
         std::string_view wanted;
         if (pugi::xml_node first = m_content->page(1))
             wanted = Attribute(first, kDraw, "master-page-name").value();
-        pugi::xml_node first;
-        for (pugi::xml_node m = styles.value().first_child(); m; m = m.next_sibling()) {
-            if (!IsElement(m, kStyle, "master-page"))
-                continue;
-            if (!first)
-                first = m;
-            if (!wanted.empty() && Attribute(m, kStyle, "name").value() == wanted)
-                return m;
+        return MasterPageNamed(styles.value(), wanted);
+    }
+
+    // What a draw:object holds: inline in a flat document, else the embedded document's content part, read once.
+    ObjectInfo readObject(pugi::xml_node object, const std::string& where) {
+        if (pugi::xml_node inline_ = Child(object, kOffice, "document"))
+            return ChartOf(inline_, where);
+        std::string part = ObjectContentPart(Attribute(object, kXlink, "href").value());
+        if (!m_package || part.empty() || !m_package->has(part))
+            return {};
+        if (auto known = m_objects.find(part); known != m_objects.end())
+            return known->second;
+        ObjectInfo info;
+        auto bytes = m_package->read(part);
+        if (!bytes) {
+            info.failure = bytes.failure();
+        } else if (auto xml = ParseXmlPart(part, std::move(bytes.value()), XmlSpace::Keep); !xml) {
+            info.failure = xml.failure();
+        } else {
+            info = ChartOf(xml->root(), where + ": " + part);
         }
-        return first;
+        if (!info.failure || info.failure->kind != FailureKind::Cancelled)
+            m_objects.emplace(part, info);
+        return info;
+    }
+
+    // dc:title of the document's metadata, trimmed.
+    Result<std::string> readTitle() {
+        std::optional<XmlPart> part;
+        pugi::xml_node meta;
+        std::string name = "meta.xml";
+        if (m_package) {
+            if (!m_package->has(name))
+                return std::string();
+            auto bytes = m_package->read(name);
+            if (!bytes)
+                return bytes.failure();
+            auto xml = ParseXmlPart(name, std::move(bytes.value()), XmlSpace::Keep);
+            if (!xml)
+                return xml.failure();
+            part = std::move(xml.value());
+            meta = Child(part->root(), kOffice, "meta");
+        } else {
+            // The metadata come first in a flat document, before its body.
+            Status read = readContent(1);
+            if (!read)
+                return read.failure();
+            name = m_content->name();
+            meta = Child(m_content->root(), kOffice, "meta");
+        }
+        std::string title = PlainText(Child(meta, kDc, "title"));
+        if (title.size() > limits::kMaxPlaceTextBytes)
+            return limits::Passed(damaged("the title in " + name + " is larger than " +
+                                          std::to_string(limits::kMaxPlaceTextBytes >> 20) + " MiB"));
+        return std::string(Trimmed(title));
     }
 
     // office:master-styles: in the same document for a flat file (before its body), else in styles.xml, read on
@@ -535,6 +1040,8 @@ private:
             }
             return pugi::xml_node();
         }
+        if (m_stylesFailure)
+            return *m_stylesFailure;
         if (!m_styles) {
             if (!m_package->has(m_stylesName))
                 return pugi::xml_node();
@@ -546,8 +1053,12 @@ private:
                 return part.failure();
             auto styles = std::make_unique<OdfPartParser>(m_stylesName, PartSource(std::move(part.value())));
             Status read = styles->readAll();
-            if (!read)
+            if (!read) {
+                // Read once: a damaged part stays damaged, while a cancelled read may be tried again.
+                if (read.kind() != FailureKind::Cancelled)
+                    m_stylesFailure = read.failure();
                 return read.failure();
+            }
             styles->detach();
             m_styles = std::move(styles);
         }
@@ -561,6 +1072,9 @@ private:
     std::unique_ptr<OdfPartParser> m_content;
     std::string m_stylesName;
     std::unique_ptr<OdfPartParser> m_styles;
+    std::optional<Failure> m_stylesFailure;
+    std::map<std::string, ObjectInfo> m_objects; // embedded documents' content parts read so far
+    std::optional<Result<std::string>> m_title;
 };
 
 // The manifest's root media type, and whether content.xml is encrypted.

@@ -1,6 +1,7 @@
 // The OpenDocument presentation reader on small packages and flat documents built in the test.
 #include "formats/open_presentation.h"
 #include "support/fixtures.h"
+#include "support/odp_fixtures.h"
 #include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
@@ -9,50 +10,9 @@
 
 using namespace deckwright;
 using namespace deckwright::test;
+using namespace deckwright::test::odp;
 
 namespace {
-
-constexpr const char* kNamespaces = " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
-                                    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
-                                    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
-                                    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
-                                    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
-                                    " xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\""
-                                    " xmlns:dr3d=\"urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0\""
-                                    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
-                                    " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-                                    " xmlns:officeooo=\"http://openoffice.org/2009/office\"";
-constexpr const char* kOdp = "application/vnd.oasis.opendocument.presentation";
-
-std::string Page(const std::string& inner, const std::string& attributes = "") {
-    std::string name = attributes.find("draw:name=") == std::string::npos ? " draw:name=\"p\"" : "";
-    return "<draw:page" + name + attributes + ">" + inner + "</draw:page>";
-}
-
-std::string TextBox(const std::string& inner) {
-    return "<draw:frame><draw:text-box>" + inner + "</draw:text-box></draw:frame>";
-}
-
-std::string Content(const std::string& presentation) {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content") + kNamespaces +
-           "><office:body><office:presentation>" + presentation +
-           "</office:presentation></office:body>"
-           "</office:document-content>";
-}
-
-std::string Styles(const std::string& masterStyles) {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-styles") + kNamespaces +
-           "><office:master-styles>" + masterStyles + "</office:master-styles></office:document-styles>";
-}
-
-// A package as LibreOffice lays it out: the mimetype first and stored, then the parts.
-std::vector<ZipEntry> OdpEntries(const std::string& presentation, const std::string& masterStyles = "",
-                                 const std::string& mimetype = kOdp) {
-    std::vector<ZipEntry> e = {{"mimetype", mimetype, true}, {"content.xml", Content(presentation)}};
-    if (!masterStyles.empty())
-        e.push_back({"styles.xml", Styles(masterStyles)});
-    return e;
-}
 
 std::string Manifest(const std::string& mediaType, const std::string& contentEntryInner = "") {
     return "<?xml version=\"1.0\"?><manifest:manifest "
@@ -62,18 +22,6 @@ std::string Manifest(const std::string& mediaType, const std::string& contentEnt
            "\" manifest:full-path=\"/\"/><manifest:file-entry "
            "manifest:media-type=\"text/xml\" manifest:full-path=\"content.xml\">" +
            contentEntryInner + "</manifest:file-entry></manifest:manifest>";
-}
-
-// A master page holding frames of the given presentation classes (class, paragraph XML).
-std::string Master(const std::string& name, const std::vector<std::pair<std::string, std::string>>& frames,
-                   const std::string& notes = "") {
-    std::string x = "<style:master-page style:name=\"" + name + "\">";
-    for (const auto& [cls, paragraphs] : frames)
-        x += "<draw:frame presentation:class=\"" + cls + "\"><draw:text-box>" + paragraphs +
-             "</draw:text-box></draw:frame>";
-    if (!notes.empty())
-        x += "<presentation:notes>" + notes + "</presentation:notes>";
-    return x + "</style:master-page>";
 }
 
 class OdpReader : public ::testing::Test {
