@@ -1,4 +1,5 @@
-// Fuzz target: opens the input as a presentation (any format, recognised by content) and reads everything.
+// Fuzz target: opens the input as a presentation (any format, recognised by content) and reads everything,
+// shape by shape and slide by slide described whole.
 #include "formats/open_presentation.h"
 #include "memory_file.h"
 
@@ -24,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         (void)p.headerText();
         (void)p.footerText();
+        // The whole descriptions, and the document's title, read every part a name may come from.
+        for (int n = 0; n <= slides + 1; ++n)
+            (void)p.describeSlide(n);
+        (void)p.documentTitle();
         p.close();
+        (void)p.describeSlide(1); // after close: a failure, never a crash
     }
     return 0;
 }
