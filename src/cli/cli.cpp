@@ -3,6 +3,7 @@
 
 #include "base/numeric.h"
 #include "base/paths.h"
+#include "base/utf8.h"
 #include "base/version.h"
 #include "cli/ordered_runner.h"
 #include "engine/rename_session.h"
@@ -42,8 +43,10 @@ Each file's byte copy lands in DIR as "NAME.EXT" (NAME cleaned from the text, EX
 extension); an existing file is never replaced: "NAME (2).EXT" and so on are tried in turn, and a
 file that already holds the same bytes counts as done. The given files are never changed.
 NAME loses line breaks, tabs and * | \ / : " < > ?, and leading dots; a text with nothing left (or
-nothing but spaces and dots) keeps the file's own name. A name longer than 255 bytes is cut after
-its last whole word (or character) that fits. Letters (--letters):
+nothing but spaces and dots) keeps the file's own name. So that Windows opens the copy, its stem loses
+trailing dots and spaces, and a device name (CON, PRN, AUX, NUL, COM1..9, LPT1..9) gets "_" after it.
+A name longer than 255 bytes is cut after its last whole word (or character) that fits.
+Letters (--letters):
   basic  letters outside Windows-1252 become "?", accents are dropped ("Café" gives "Caf")
   keep   every letter of every script stays ("Привет мир" gives "Привет мир"); words of Chinese,
          Japanese, Thai, Lao, Khmer and Burmese are told apart by a dictionary, so --words counts them
@@ -57,7 +60,7 @@ Output: one line per file on stdout, "SOURCE -> DESTINATION", "SOURCE: no text" 
 an interrupted run did not reach, "SOURCE: stopped"; on stderr, one line "SOURCE: CAUSE" for each
 file that failed (the first thing that went wrong; --verbose prints every failing step with its
 place and step number instead), then the summary "N renamed, N already there, N without text,
-N failed". Control characters in paths print as "?".
+N failed". Control characters and direction overrides in paths and text print as "?".
 
 With --json, stdout gets one JSON object per file in queue order, one per line:
   {"source": ..., "outcome": ..., "destination": ..., "text": ..., "from": ..., "error": ...,
@@ -96,13 +99,31 @@ struct Options {
     std::vector<std::string> paths;
 };
 
-// A path or report as printed: control characters (a newline in a file name, say) show as "?", so that each
-// file keeps to its one line and nothing in a name can pass for another line.
-std::string Printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 32 || c == 127)
-            c = '?';
-    return text;
+// Characters that must not reach a terminal from a name: C0 and C1 controls (an 8-bit terminal takes byte
+// 0x9B, like U+009B, for the start of an escape sequence) and the direction marks, overrides and isolates
+// that can make a line read in another order.
+bool Unprintable(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x200E || cp == 0x200F || cp == 0x061C ||
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+// A path or report as printed: each such character shows as one "?", so that each file keeps to its one line
+// and nothing in a name can pass for another line or drive the terminal. Other bytes that are not UTF-8 stay.
+std::string Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        bool valid = true;
+        char32_t cp = DecodeUtf8(text, i, &valid);
+        if (!valid)
+            cp = static_cast<unsigned char>(text[start]);
+        if (Unprintable(cp))
+            out += '?';
+        else
+            out.append(text.substr(start, i - start));
+    }
+    return out;
 }
 
 class StreamSink : public ReportSink {
@@ -121,7 +142,7 @@ std::string OneLine(std::string text) {
     for (char& c : text)
         if (c == '\r' || c == '\n' || c == '\t' || c == '\v')
             c = ' ';
-    return Printable(std::move(text));
+    return Printable(text);
 }
 
 int Usage(std::ostream& err, const std::string& message) {

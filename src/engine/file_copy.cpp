@@ -5,6 +5,7 @@
 #include "engine/text_rules.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -12,6 +13,7 @@
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/random.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +35,45 @@ namespace {
 constexpr int kMaxCandidates = 100000;
 constexpr const char* kPrefix = ".deckwright-";
 constexpr const char* kSuffix = ".part";
+constexpr std::size_t kRandomChars = 6;
+constexpr std::string_view kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Names to try before a folder full of planted look-alikes counts as a failure.
+constexpr int kNameAttempts = 1000;
+
+// The random part of a working copy's name, letters and digits as mkostemps draws them.
+std::string RandomPart() {
+    std::string part;
+    while (part.size() < kRandomChars) {
+        unsigned char bytes[16];
+        if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+            // The kernel's pool not ready yet: the name only needs to be hard to guess, not secret.
+            thread_local std::mt19937 fallback{std::random_device{}()};
+            for (unsigned char& b : bytes)
+                b = static_cast<unsigned char>(fallback());
+        }
+        // Bytes past the last whole multiple of 62 are dropped, so that every character is as likely.
+        for (unsigned char b : bytes)
+            if (b < 248 && part.size() < kRandomChars)
+                part += kNameChars[b % kNameChars.size()];
+    }
+    return part;
+}
+
+// Whether a name is of the exact form the working copies are created under, so that a user's file named
+// ".deckwright-notes.part" is never taken for one.
+bool IsWorkingCopyName(std::string_view name) {
+    const std::string_view prefix = kPrefix, suffix = kSuffix;
+    if (name.size() != prefix.size() + kRandomChars + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+        return false;
+    std::string_view part = name.substr(prefix.size(), kRandomChars);
+    return std::all_of(part.begin(), part.end(), [](char c) { return kNameChars.find(c) != std::string_view::npos; });
+}
+
+// Errors by which a file system says it keeps no permissions (FAT, some FUSE ones), as opposed to a real failure.
+bool StoresNoPermissions(int err) {
+    return err == ENOSYS || err == EPERM || err == EOPNOTSUPP || err == ENOTSUP;
+}
 
 // A failure of a step of copying or placing, with the reason it inherits (and so its kind).
 Failure Prefixed(const std::string& prefix, const Failure& why) {
@@ -354,6 +396,10 @@ Result<std::unique_ptr<SourceFile>> SourceFile::open(const std::string& path) {
     return std::unique_ptr<SourceFile>(new SourceFile(path, std::move(fd), st));
 }
 
+mode_t SourceFile::copyMode() const {
+    return (m_stat.st_mode & 0777) & ~ProcessUmask();
+}
+
 bool SourceFile::unchanged() const {
     // The descriptor shows a change made in place; the path shows the file replaced or removed.
     struct stat now {
@@ -362,29 +408,33 @@ bool SourceFile::unchanged() const {
            SameFileState(named, m_stat);
 }
 
-Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& folder) {
+Result<std::unique_ptr<WorkingCopy>> WorkingCopy::create(const std::string& folder, mode_t mode,
+                                                         FileSystemCalls calls) {
     std::string dir = folder.empty() ? "." : folder;
     if (dir.back() != '/')
         dir += '/';
-    const std::string pattern = dir + kPrefix + "XXXXXX" + kSuffix;
-    for (;;) {
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        // mkostemps creates the file exclusively with mode 0600.
-        UniqueFd fd(::mkostemps(buf.data(), static_cast<int>(std::strlen(kSuffix)), O_CLOEXEC));
-        if (!fd)
+    for (int attempt = 1;; ++attempt) {
+        std::string path = dir + kPrefix + RandomPart() + kSuffix;
+        // Exclusive creation never opens what is there already, a planted link included. Created with the
+        // copy's own mode, it needs no later change of permissions where the file system applies the mode.
+        UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode & 0777));
+        if (!fd) {
+            if (errno == EEXIST && attempt < kNameAttempts)
+                continue;
             return SystemFailure("Cannot create a working copy in " + folder, errno);
+        }
         // A run cleaning the folder may take the lock of the new file before this one does and remove its
         // name: then start again under a new name.
         struct stat st {};
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.get(), &st) == 0) {
             if (st.st_nlink > 0)
-                return std::unique_ptr<WorkingCopy>(new WorkingCopy(std::string(buf.data()), std::move(fd), st.st_dev));
+                return std::unique_ptr<WorkingCopy>(
+                    new WorkingCopy(std::move(path), std::move(fd), st, std::move(calls)));
             continue;
         }
         int err = errno;
         fd.reset();
-        ::unlink(buf.data());
+        ::unlink(path.c_str());
         return SystemFailure("Cannot create a working copy in " + folder, err);
     }
 }
@@ -424,9 +474,15 @@ Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, st
         [[maybe_unused]] int emptied = ::ftruncate(m_fd.get(), 0);
         return copied;
     }
-    // The output gets the permissions a fresh `cp` would give it.
-    if (::fchmod(m_fd.get(), (source.status().st_mode & 0777) & ~ProcessUmask()) != 0)
-        return SystemFailure("Cannot set the permissions of the copy", errno);
+    // The output gets the permissions a fresh `cp` would give it, where the file system keeps permissions at all:
+    // a complete copy is not lost for want of them (`cp` keeps it too).
+    if (mode_t wanted = source.copyMode(); wanted != m_mode) {
+        int err = m_calls.setMode ? m_calls.setMode(m_fd.get(), wanted) : ::fchmod(m_fd.get(), wanted) == 0 ? 0 : errno;
+        if (err != 0 && !StoresNoPermissions(err))
+            return SystemFailure("Cannot set the permissions of the copy", err);
+        if (err == 0)
+            m_mode = wanted;
+    }
     m_filled = true;
     return {};
 }
@@ -440,12 +496,9 @@ int RemoveStaleWorkingCopies(const std::string& folder) {
         ::close(dfd);
         return 0;
     }
-    const std::string_view prefix = kPrefix, suffix = kSuffix;
     int removed = 0;
     while (dirent* e = ::readdir(dir)) {
-        std::string_view name = e->d_name;
-        if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
-            name.substr(name.size() - suffix.size()) != suffix)
+        if (!IsWorkingCopyName(e->d_name))
             continue;
         // O_NOFOLLOW: a link planted under such a name is never followed, and only the link would go.
         UniqueFd fd(::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -516,6 +569,28 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     return err;
 }
 
+// Whether a failed rename to candidate says that the output folder's file system will not take the name, as
+// opposed to the folder or the working copy being gone or the disk failing. FAT refuses "?" with EINVAL; exFAT
+// says ENOENT, which otherwise means that something on the way is gone.
+bool NameRefused(int err, const std::string& workingCopy, const std::string& candidate) {
+    std::size_t slash = candidate.rfind('/');
+    std::size_t nameBytes = candidate.size() - (slash == std::string::npos ? 0 : slash + 1);
+    struct stat st {};
+    switch (err) {
+    case EINVAL:
+    case EILSEQ:
+        return true;
+    case ENAMETOOLONG: // a name of our own length limit or less, in a path that is not itself too long
+        return nameBytes <= kMaxNameBytes && candidate.size() < PATH_MAX;
+    case ENOENT: {
+        std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : candidate.substr(0, slash);
+        return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::lstat(workingCopy.c_str(), &st) == 0;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -567,13 +642,18 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
                         ourBytes ? ours.checksum : std::nullopt);
     };
     return WalkCandidates(destination, memo, ours, [&](const std::string& candidate) -> Result<Candidate> {
-        int err = RenameNoReplace(copy.m_path, candidate);
+        int err = copy.m_calls.renameNoReplace ? copy.m_calls.renameNoReplace(copy.m_path, candidate)
+                                               : RenameNoReplace(copy.m_path, candidate);
         if (err == 0) {
             copy.m_present = false;
             copy.remove();
             learn(candidate, true);
             return Candidate::Ours;
         }
+        if (err != EEXIST && NameRefused(err, copy.m_path, candidate))
+            return Failure{FailureKind::NameRefused, err,
+                           "The output folder's file system does not accept the name \"" +
+                               candidate.substr(candidate.rfind('/') + 1) + "\""};
         if (err != EEXIST)
             return SystemFailure("Cannot write " + candidate, err);
         if (memo)

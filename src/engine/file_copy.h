@@ -30,6 +30,8 @@ public:
     const std::string& path() const { return m_path; }
     const struct stat& status() const { return m_stat; }
     bool regular() const { return S_ISREG(m_stat.st_mode); }
+    // The permissions a fresh `cp` gives its copy: the file's, less the process umask.
+    mode_t copyMode() const;
     // Whether the path still names this file and it kept the size and times it had when opened.
     bool unchanged() const;
 
@@ -48,19 +50,31 @@ struct Placement {
     bool alreadyThere = false; // an identical file was found there; nothing was written
 };
 
-// A hidden working copy in the output folder ("." + kWorkingCopyPrefix + random + kWorkingCopySuffix),
-// created exclusively with mode 0600 and held under an advisory lock (flock) while it exists, so that a later
-// run can tell a live run's copy from one a killed run left; removed on destruction unless it became the output.
+// The calls of copying and placing that some file systems refuse (FAT, exFAT, FUSE ones), as an object a test
+// can hand in to have them refuse as a file system it cannot mount would. Each returns 0 or an errno value;
+// an unset one is the real call.
+struct FileSystemCalls {
+    std::function<int(int fd, mode_t mode)> setMode;
+    // Renames without ever replacing a file: EEXIST when `to` exists.
+    std::function<int(const std::string& from, const std::string& to)> renameNoReplace;
+};
+
+// A hidden working copy in the output folder (".deckwright-" + 6 random letters or digits + ".part"), created
+// exclusively with the given mode and held under an advisory lock (flock) while it exists, so that a later run
+// can tell a live run's copy from one a killed run left; removed on destruction unless it became the output.
+// `calls` serve filling and placing it.
 class WorkingCopy {
 public:
-    static Result<std::unique_ptr<WorkingCopy>> create(const std::string& folder);
+    static Result<std::unique_ptr<WorkingCopy>> create(const std::string& folder, mode_t mode = 0600,
+                                                       FileSystemCalls calls = {});
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
 
-    // Fills the working copy with every byte of the open source and gives it the mode cp would. The source must
-    // stay alive until the copy is placed: placing checks that it did not change meanwhile. The copy stops with a
-    // cancelled failure once `cancel` is set. diskFullAfter, when not 0, has the disk fill up after that many
+    // Fills the working copy with every byte of the open source and gives it the mode cp would where it was not
+    // created with it and the file system keeps permissions at all. The source must stay alive until the copy is
+    // placed: placing checks that it did not change meanwhile. The copy stops with a cancelled failure once
+    // `cancel` is set. diskFullAfter, when not 0, has the disk fill up after that many
     // bytes (what a test makes of a full disk).
     Status fill(const SourceFile& source, const CancelToken& cancel = NeverCancelled(),
                 std::uint64_t diskFullAfter = 0);
@@ -72,20 +86,24 @@ public:
     void remove();
 
 private:
-    WorkingCopy(std::string path, UniqueFd fd, dev_t dev) : m_path(std::move(path)), m_fd(std::move(fd)), m_dev(dev) {}
+    WorkingCopy(std::string path, UniqueFd fd, const struct stat& st, FileSystemCalls calls)
+        : m_path(std::move(path)), m_fd(std::move(fd)), m_dev(st.st_dev), m_mode(st.st_mode & 0777),
+          m_calls(std::move(calls)) {}
     friend Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo);
 
     std::string m_path;
     UniqueFd m_fd;
     dev_t m_dev = 0;
+    mode_t m_mode = 0; // as created
+    FileSystemCalls m_calls;
     bool m_filled = false;
     bool m_present = true;
     const SourceFile* m_source = nullptr;
     std::unique_ptr<SourceFile> m_ownSource; // when filled by path
 };
 
-// Removes the working copies that runs killed before they could clean up left in the folder: every
-// ".deckwright-*.part" regular file whose lock can be taken (a live run holds the lock on its own). Returns
+// Removes the working copies that runs killed before they could clean up left in the folder: every regular file
+// named exactly as WorkingCopy names them whose lock can be taken (a live run holds the lock on its own). Returns
 // how many were removed; failures are ignored (a copy that stays is only a hidden file).
 int RemoveStaleWorkingCopies(const std::string& folder);
 
@@ -133,7 +151,8 @@ std::string CandidateName(const std::string& destination, int k);
 
 // Moves the filled working copy to the first free candidate without ever replacing a file; stops at a
 // candidate that already holds the same bytes. Fails without placing anything when the source changed since
-// it was copied, as the text read from it may then not describe the copy.
+// it was copied, as the text read from it may then not describe the copy. A name the output folder's file
+// system refuses (FAT's "?", say) fails as NameRefused.
 // memo, when given, is the run's: it is consulted and taught.
 Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destination, PlacementMemo* memo = nullptr);
 

@@ -94,6 +94,10 @@ namespace {
 
 void CsvField(std::ostream& out, std::string_view raw) {
     std::string field = ValidUtf8(raw);
+    // A spreadsheet would run a cell that begins so as a formula (a slide text can be written to leak or
+    // mislead): the quote makes it text.
+    if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
+        field.insert(0, 1, '\'');
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
         out << field;
         return;

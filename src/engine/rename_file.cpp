@@ -144,6 +144,26 @@ std::optional<std::string> NamingWords(std::string_view text, const RunOptions& 
     return words;
 }
 
+// The file name as placed, made one Windows can open (copies are often carried there). The stem is cut to
+// fit here rather than at placement, so that no cut can end it in a dot or space or leave a device name; a
+// dot that ends the name is an empty extension, which Windows would drop too.
+std::string WindowsSafeName(const std::string& name) {
+    std::size_t dot = name.rfind('.');
+    bool extension = dot != std::string::npos && dot + 1 < name.size();
+    std::string stem = extension ? name.substr(0, dot) : name;
+    std::string tail = extension ? name.substr(dot) : std::string();
+    // The "_" after a device name can make the stem one byte too long: the second pass cuts it again.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (stem.size() + tail.size() > kMaxNameBytes && tail.size() < kMaxNameBytes) {
+            std::string fitted = FitNameStem(stem, kMaxNameBytes - tail.size());
+            if (!fitted.empty())
+                stem = std::move(fitted);
+        }
+        stem = WindowsSafeStem(stem);
+    }
+    return (stem.empty() ? "_" : stem) + tail;
+}
+
 std::string Joined(const std::vector<std::string>& texts) {
     std::string out;
     for (const auto& t : texts)
@@ -317,7 +337,9 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
 
     // Only a file that gave a name is copied; the copy is made from the descriptor the text was read from.
     if (makeCopy && !job.selectedText.empty()) {
-        steps.step(114, [&] { job.workingCopy = Take(WorkingCopy::create(o.outputFolder)); });
+        steps.step(114, [&] {
+            job.workingCopy = Take(WorkingCopy::create(o.outputFolder, job.source ? job.source->copyMode() : 0600));
+        });
         steps.step(116, [&] {
             if (!job.workingCopy)
                 Fail(FailureKind::Unexpected, "There is no working copy to copy the file into");
@@ -370,8 +392,7 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
         std::string visible = DropLeadingDots(file);
         if (visible.empty()) // a name made only of dots
             visible = "_" + file;
-        // Placement shortens the name where it is too long for the file system.
-        destination = job.options.outputFolder + "/" + visible;
+        destination = job.options.outputFolder + "/" + WindowsSafeName(visible);
     });
     steps.step(314, [&] { destination = TidyPath(destination); });
 

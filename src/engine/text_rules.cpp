@@ -308,6 +308,33 @@ std::string DropLeadingDots(std::string_view name) {
     return first == std::string_view::npos ? std::string() : std::string(name.substr(first));
 }
 
+namespace {
+
+bool IsWindowsDeviceName(std::string_view name) {
+    if (name.size() != 3 && name.size() != 4)
+        return false;
+    std::string upper;
+    for (char c : name)
+        upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL")
+        return true;
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
+           upper[3] <= '9';
+}
+
+} // namespace
+
+std::string WindowsSafeStem(std::string_view stem) {
+    std::size_t end = stem.find_last_not_of(" .");
+    std::string safe(end == std::string_view::npos ? std::string_view() : stem.substr(0, end + 1));
+    // Windows looks for a device in the part before the first dot, with its trailing spaces ignored.
+    std::string_view head = std::string_view(safe).substr(0, safe.find('.'));
+    std::size_t last = head.find_last_not_of(' ');
+    if (last != std::string_view::npos && IsWindowsDeviceName(head.substr(0, last + 1)))
+        safe.insert(last + 1, "_");
+    return safe;
+}
+
 std::string FitNameStem(std::string_view stem, std::size_t budget) {
     if (stem.size() <= budget)
         return std::string(stem);

@@ -66,6 +66,12 @@ bool OnlySpacesAndDots(std::string_view name);
 // The text without its leading dots: a name that begins with "." would be a hidden file.
 std::string DropLeadingDots(std::string_view name);
 
+// A name stem that Windows can open: trailing dots and spaces go (Windows drops them, so the copy would not
+// be found under its name), and a stem that Windows takes for a device (CON, PRN, AUX, NUL, COM1..COM9,
+// LPT1..LPT9, in any case, alone or before a dot, with spaces before that dot) gets "_" after the device name.
+// Empty only when the stem holds nothing but dots and spaces.
+std::string WindowsSafeStem(std::string_view stem);
+
 // The longest file name, in UTF-8 bytes, that the file systems Deckwright writes to accept.
 inline constexpr std::size_t kMaxNameBytes = 255;
 

@@ -150,6 +150,53 @@ TEST_F(CliTest, PrintedTextCannotDriveTheTerminal) {
     EXPECT_EQ(run.out, "Acme?]0;owned?Corp Final Draft\n");
 }
 
+// Names and texts that could drive an 8-bit terminal or reorder a line: each such character prints as one
+// "?", in the file's path and in its printed text alike; letters, and UTF-8 whose bytes look like C1 controls,
+// stay.
+TEST_F(CliTest, HostileCharactersPrintAsQuestionMarks) {
+    struct Case {
+        std::string hostile, printed;
+        bool inText = true; // raw bytes that are not UTF-8 cannot be written into a deck's XML
+    } cases[] = {
+        {"\x1b[2J", "?[2J"},
+        {"\x7f", "?"},
+        {"\xc2\x9b"
+         "31m",
+         "?31m"},          // U+009B, the 8-bit CSI
+        {"\xc2\x85", "?"}, // U+0085, next line
+        {"\x9b"
+         "31m",
+         "?31m", false}, // the raw byte 0x9B outside any UTF-8 sequence
+        {"\xc2\x9b\x80\x9f", "???", false},
+        {"\xe2\x80\xae"
+         "cod.exe",
+         "?cod.exe"},                                                       // right-to-left override
+        {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad", "????"},       // embeddings and the pop
+        {"\xe2\x81\xa6x\xe2\x81\xa7y\xe2\x81\xa8z\xe2\x81\xa9", "?x?y?z?"}, // isolates
+        {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "???"},                        // direction marks
+        {"Caf\xc3\xa9 \xd0\x9f\xd1\x80\xd0\xb8 \xe6\x9d\xb1 \xf0\x9f\x9a\x80",
+         "Caf\xc3\xa9 \xd0\x9f\xd1\x80\xd0\xb8 \xe6\x9d\xb1 \xf0\x9f\x9a\x80"},
+        {"\xe2\x80\x9b \xe2\x82\xac \xc5\x9b", "\xe2\x80\x9b \xe2\x82\xac \xc5\x9b"}, // continuation bytes 0x80..0x9F
+        {"\xff\xa0", "\xff\xa0", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        PptxSpec spec;
+        spec.slides = {TextShape({"Quarterly"})};
+        if (c.inText)
+            spec.masterTree = Placeholder("ftr", "A" + c.hostile + "B");
+        std::string name = std::to_string(++n) + c.hostile + ".pptx";
+        WritePptx(dir.file(name), spec);
+        std::string printedName = dir.file(std::to_string(n) + c.printed + ".pptx");
+        auto run = Cli({"--dry-run", "--out", out, dir.file(name)});
+        EXPECT_EQ(run.out, printedName + " -> " + out + "/Quarterly.pptx\n") << c.printed;
+        auto text = Cli({"--print-text", "--mode", "footer", "--words", "9", dir.file(name), deckA});
+        EXPECT_EQ(text.out,
+                  printedName + ": " + (c.inText ? "A" + c.printed + "B" : "") + "\n" + deckA + ": Acme Corp\n")
+            << text.err;
+    }
+}
+
 TEST_F(CliTest, StopsCleanlyWhenNobodyReadsTheOutput) {
     // Like `deckwright-cli ... | head -1`: the first line is taken, then every write fails.
     struct OneLineBuf : std::streambuf {

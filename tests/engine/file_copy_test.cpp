@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -51,25 +52,69 @@ TEST(WorkingCopy, FailedCopyLeavesNothingAndOriginalUntouched) {
     EXPECT_EQ(ReadFile(source), before);
 }
 
-TEST(WorkingCopy, OutputGetsTheModeCpWouldGive) {
+TEST(WorkingCopy, PermissionsAreKeptWhereTheFileSystemStoresThemAndNeverCostTheCopy) {
+    // What the file system answers to setting the permissions: only a real failure loses the copy. A copy
+    // created with its final mode makes no call at all, so not even a failing one matters.
+    struct Row {
+        const char* what;
+        bool createdWithCopyMode;
+        int answer; // what the permission call answers; -1: the real call
+        bool kept;
+    };
+    const Row rows[] = {
+        {"created with the mode cp gives", true, EIO, true}, {"created private, then given its mode", false, -1, true},
+        {"no such call (fusefat)", false, ENOSYS, true},     {"not permitted", false, EPERM, true},
+        {"not supported", false, EOPNOTSUPP, true},          {"a real failure", false, EIO, false},
+    };
     TempDir dir;
     std::string source = dir.file("src.bin");
-    WriteFile(source, std::string(300000, 'x'));
-    ::chmod(source.c_str(), 0640);
-    auto copy = WorkingCopy::create(dir.path());
-    ASSERT_TRUE(copy.ok());
-    struct stat st {};
-    ASSERT_EQ(::stat(copy.value()->path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u); // private while it is being written
-    ASSERT_TRUE(copy.value()->fill(source).ok());
-    auto placed = PlaceWorkingCopy(*copy.value(), dir.file("dest.bin"));
-    ASSERT_TRUE(placed.ok());
-    ASSERT_EQ(::stat(dir.file("dest.bin").c_str(), &st), 0);
+    const std::string bytes(300000, 'x');
+    WriteFile(source, bytes);
+    ::chmod(source.c_str(), 0750);
+    auto opened = SourceFile::open(source);
+    ASSERT_TRUE(opened);
+    const SourceFile& src = *opened.value();
     mode_t mask = ::umask(0);
     ::umask(mask);
-    EXPECT_EQ(st.st_mode & 0777, 0640u & ~mask);
-    EXPECT_EQ(ReadFile(dir.file("dest.bin")), std::string(300000, 'x'));
-    EXPECT_EQ(ListFolder(dir.path()), (std::vector<std::string>{"dest.bin", "src.bin"}));
+    ASSERT_EQ(src.copyMode(), 0750u & ~mask);
+    ASSERT_NE(src.copyMode(), 0600u) << "the rows need a mode other than the private one";
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string out = dir.file("out");
+        ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
+        int calls = 0;
+        FileSystemCalls fs;
+        if (row.answer >= 0)
+            fs.setMode = [&](int, mode_t) {
+                ++calls;
+                return row.answer;
+            };
+        mode_t created = row.createdWithCopyMode ? src.copyMode() : 0600;
+        auto copy = WorkingCopy::create(out, created, fs);
+        ASSERT_TRUE(copy);
+        struct stat st {};
+        ASSERT_EQ(::stat(copy.value()->path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, created);
+
+        Status filled = copy.value()->fill(src);
+        EXPECT_EQ(filled.ok(), row.kept);
+        if (row.kept) {
+            auto placed = PlaceWorkingCopy(*copy.value(), out + "/dest.bin");
+            ASSERT_TRUE(placed) << placed.error();
+            EXPECT_EQ(ReadFile(out + "/dest.bin"), bytes);
+            ASSERT_EQ(::stat((out + "/dest.bin").c_str(), &st), 0);
+            // Where the call was refused the copy keeps the mode it was created with, as under cp.
+            EXPECT_EQ(st.st_mode & 0777, row.answer >= 0 && !row.createdWithCopyMode ? 0600u : src.copyMode());
+        } else {
+            EXPECT_EQ(filled.error(), std::string("Cannot set the permissions of the copy: ") + std::strerror(EIO));
+            EXPECT_EQ(filled.kind(), FailureKind::Io);
+        }
+        EXPECT_EQ(calls, row.answer >= 0 && !row.createdWithCopyMode ? 1 : 0);
+        copy.value().reset();
+        EXPECT_EQ(ListFolder(out), row.kept ? std::vector<std::string>{"dest.bin"} : std::vector<std::string>{});
+        std::filesystem::remove_all(out);
+    }
 }
 
 TEST(WorkingCopy, RemovedWhenDropped) {
@@ -150,22 +195,101 @@ TEST(PlacementMemo, ManyFilesOfOneNameAreReadOnceEachAndPlacedAsWithoutIt) {
     EXPECT_LE(memo.filesRead(), 3u * n);
 }
 
-TEST(WorkingCopy, CleanupRemovesOnlyCopiesNobodyHolds) {
+TEST(WorkingCopy, CleanupRemovesOnlyTheProgramsOwnCopiesNobodyHolds) {
     TempDir dir;
+    // A copy a killed run left: made by the program itself, its lock gone with the process.
+    std::string killed = InChild([&] {
+        auto copy = WorkingCopy::create(dir.path());
+        return copy ? copy.value().release()->path().substr(dir.path().size() + 1) : copy.error();
+    });
     auto live = WorkingCopy::create(dir.path()); // holds its lock, as a running run's copy does
-    ASSERT_TRUE(live.ok());
-    std::string stale = dir.file(".deckwright-k1ll3d.part"); // a killed run's: nobody holds it
-    WriteFile(stale, "half a copy");
+    ASSERT_TRUE(live);
+    std::string liveName = live.value()->path().substr(dir.path().size() + 1);
     WriteFile(dir.file("victim.pptx"), "someone else's file");
     ::symlink(dir.file("victim.pptx").c_str(), dir.file(".deckwright-l1nk00.part").c_str());
-    WriteFile(dir.file(".deckwright-notes.txt"), "not a working copy");
 
-    EXPECT_EQ(RemoveStaleWorkingCopies(dir.path()), 1);
-    std::string liveName = live.value()->path().substr(dir.path().size() + 1);
-    std::vector<std::string> left{liveName, ".deckwright-l1nk00.part", ".deckwright-notes.txt", "victim.pptx"};
+    struct Row {
+        std::string name;
+        bool swept;
+    };
+    const Row rows[] = {
+        {killed, true},
+        {".deckwright-k1ll3d.part", true},
+        {".deckwright-notes.part", false},
+        {".deckwright-.part", false},
+        {".deckwright-abcdefg.part", false},
+        {".deckwright-abc-de.part", false},
+        {".deckwright-abc.de.part", false},
+        {".deckwright-ABCDEF.part.pptx", false},
+        {".deckwright-notes.txt", false},
+    };
+    ASSERT_EQ(ListFolder(dir.path()).size(), 4u) << killed;
+    for (const Row& row : rows)
+        if (row.name != killed)
+            WriteFile(dir.file(row.name), "the bytes of " + row.name);
+
+    std::vector<std::string> left{liveName, ".deckwright-l1nk00.part", "victim.pptx"};
+    for (const Row& row : rows)
+        if (!row.swept)
+            left.push_back(row.name);
     std::sort(left.begin(), left.end());
+    EXPECT_EQ(RemoveStaleWorkingCopies(dir.path()), 2);
     EXPECT_EQ(ListFolder(dir.path()), left);
+    for (const Row& row : rows)
+        if (!row.swept) {
+            EXPECT_EQ(ReadFile(dir.file(row.name)), "the bytes of " + row.name);
+        }
     EXPECT_EQ(ReadFile(dir.file("victim.pptx")), "someone else's file");
+}
+
+TEST(PlaceWorkingCopy, ANameTheFileSystemRefusesIsReportedAsSuch) {
+    // FAT refuses "?" with EINVAL and exFAT with ENOENT, which means a refused name only while the folder and
+    // the working copy are both there.
+    struct Row {
+        const char* what;
+        int answer;
+        std::string name;
+        bool removeFolder;
+        bool refused;
+    };
+    const std::string tooLong = "x." + std::string(300, 'e'); // an extension past any name: our own doing
+    const Row rows[] = {
+        {"FAT", EINVAL, "Q3?.pptx", false, true},
+        {"bad encoding", EILSEQ, "Q3?.pptx", false, true},
+        {"exFAT", ENOENT, "Q3?.pptx", false, true},
+        {"a shorter limit than ours", ENAMETOOLONG, "Q3?.pptx", false, true},
+        {"the folder gone", ENOENT, "Q3?.pptx", true, false},
+        {"longer than any name", ENAMETOOLONG, tooLong, false, false},
+        {"the disk failing", EIO, "Q3?.pptx", false, false},
+    };
+    TempDir dir;
+    WriteFile(dir.file("src.pptx"), "the bytes");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string out = dir.file("out");
+        ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
+        FileSystemCalls fs;
+        fs.renameNoReplace = [&](const std::string&, const std::string&) { return row.answer; };
+        auto copy = WorkingCopy::create(out, 0600, fs);
+        ASSERT_TRUE(copy && copy.value()->fill(dir.file("src.pptx")));
+        if (row.removeFolder)
+            std::filesystem::remove_all(out);
+        auto placed = PlaceWorkingCopy(*copy.value(), out + "/" + row.name);
+        ASSERT_FALSE(placed);
+        if (row.refused) {
+            EXPECT_EQ(placed.kind(), FailureKind::NameRefused);
+            EXPECT_EQ(placed.error(), "The output folder's file system does not accept the name \"" + row.name + "\"");
+        } else {
+            EXPECT_EQ(placed.kind(), FailureKind::Io);
+            EXPECT_EQ(placed.error(), "Cannot write " + out + "/" + row.name + ": " + std::strerror(row.answer));
+        }
+        EXPECT_EQ(placed.failure().systemError, row.answer);
+        copy.value().reset();
+        if (!row.removeFolder) {
+            EXPECT_TRUE(ListFolder(out).empty()) << "nothing placed, no working copy left";
+        }
+        std::filesystem::remove_all(out);
+    }
 }
 
 TEST(PlaceWorkingCopy, CouldNotCompareIsAFailureNotADifference) {

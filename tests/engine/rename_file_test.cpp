@@ -165,6 +165,24 @@ TEST_F(RenameFileTest, NameKeepsExtensionCaseAndOddTexts) {
     EXPECT_EQ(rename(deck("x.PpTx", t), RenameMode::FirstSlide, 2).destination, out + "/Caf Men.PpTx");
 }
 
+// A real run places its copies under the names a dry run plans, Windows-safe names included.
+TEST_F(RenameFileTest, CopiesGetNamesWindowsCanOpen) {
+    struct Case {
+        const char* text;
+        const char* name;
+    } cases[] = {{"con", "con_.pptx"}, {"Report. .", "Report.pptx"}, {"LPT1.draft", "LPT1_.draft.pptx"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        PptxSpec s;
+        s.slides = {TextShape({c.text})};
+        auto r = rename(deck("deck" + std::to_string(++n) + ".pptx", s), RenameMode::FirstSlide, 9);
+        EXPECT_EQ(r.kind, OutcomeKind::Renamed) << c.text;
+        EXPECT_EQ(r.destination, out + "/" + c.name);
+    }
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"LPT1_.draft.pptx", "Report.pptx", "con_.pptx"}));
+    EXPECT_TRUE(problems.empty());
+}
+
 namespace {
 std::string Rep(const std::string& s, int n) {
     std::string out;
@@ -175,13 +193,15 @@ std::string Rep(const std::string& s, int n) {
 } // namespace
 
 // The names that the selected texts give, with the Windows-1252 filter and with every letter kept, as a
-// dry run plans them for the queued file "Q3 report.v2.ppt" (extension: 4 bytes with its dot).
+// dry run plans them for the queued file "Q3 report.v2.ppt" (extension: 4 bytes with its dot) unless a row
+// queues another.
 TEST_F(RenameFileTest, NamesForBothSettings) {
     const std::string words50 = Rep("abcd ", 49) + "abcd";
     struct Case {
         std::string selected;
         std::string filtered, kept; // file names without the folder
         bool taken = false;         // the text's own name is planned already by an earlier file
+        std::string queued = "Q3 report.v2.ppt";
     } cases[] = {
         {"Budget: Q3/Q4", "Budget Q3Q4.ppt", "Budget Q3Q4.ppt"},
         {"x*|\\/:\"<>?y line\r\nbreak\ttab soft\vbreak", "xy line break tab softbreak.ppt",
@@ -215,9 +235,26 @@ TEST_F(RenameFileTest, NamesForBothSettings) {
         // The second file of the same long name: "NAME (2).EXT" is shortened to fit as well.
         {Rep("a", 400), Rep("a", 247) + " (2).ppt", Rep("a", 247) + " (2).ppt", true},
         {"Word " + Rep("\u6771", 100), "Word " + Rep("?", 100) + " (2).ppt", "Word (2).ppt", true},
+        // Names Windows can open: a device name gets "_", and the stem loses its trailing dots and spaces.
+        {"CON", "CON_.ppt", "CON_.ppt"},
+        {"nul", "nul_.ppt", "nul_.ppt"},
+        {"LPT3 ", "LPT3_.ppt", "LPT3_.ppt"},
+        {"Com7", "Com7_.ppt", "Com7_.ppt"},
+        {"aux.notes", "aux_.notes.ppt", "aux_.notes.ppt"},
+        {"CON", "CON_ (2).ppt", "CON_ (2).ppt", true},
+        {"Report. .", "Report.ppt", "Report.ppt"},
+        {"CONSOLE", "CONSOLE.ppt", "CONSOLE.ppt"},
+        {"???", "con_.ppt", "con_.ppt", false, "con.ppt"}, // the file's own name, too
+        // A name cut to fit never ends in a dot or space or becomes a device name.
+        {"CON " + Rep("b", 300), "CON_.ppt", "CON_.ppt"},
+        {"Intro. " + Rep("b", 300), "Intro.ppt", "Intro.ppt"},
+        {"CON." + Rep("b", 300), "CON_." + Rep("b", 246) + ".ppt", "CON_." + Rep("b", 246) + ".ppt"},
+        // A name that ends in a dot has no extension to keep: Windows would drop that dot.
+        {"Title", "Title", "Title", false, "deck."},
+        {"???", "deck", "deck", false, "deck."},
     };
-    const std::string queued = dir.path() + "/in/Q3 report.v2.ppt";
     for (const auto& c : cases) {
+        const std::string queued = dir.path() + "/in/" + c.queued;
         for (bool keep : {false, true}) {
             PlannedNames planned;
             auto plan = [&] {

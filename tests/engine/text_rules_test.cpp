@@ -99,6 +99,28 @@ TEST(TakeFirstWords, SplitKeepsEmptyWords) {
     EXPECT_TRUE(SplitWords("").empty());
 }
 
+TEST(WindowsSafeStem, DeviceNamesAndTrailingDotsAndSpaces) {
+    struct Case {
+        const char* stem;
+        const char* safe;
+    } cases[] = {
+        {"CON", "CON_"},       {"nul", "nul_"},
+        {"Aux", "Aux_"},       {"prn", "prn_"},
+        {"COM1", "COM1_"},     {"lpt9", "lpt9_"},
+        {"LPT3", "LPT3_"},     {"CON.notes", "CON_.notes"}, // Windows reads the device before the first dot
+        {"nul .x", "nul_ .x"},                              // and ignores the spaces before that dot
+        {"CON. .", "CON_"},    {"Report. ", "Report"},
+        {"a . . .", "a"},      {"CON (2)", "CON (2)"},
+        {"COM0", "COM0"},      {"COM10", "COM10"},
+        {"LPT", "LPT"},        {"CONSOLE", "CONSOLE"},
+        {"icon", "icon"},      {"my CON", "my CON"},
+        {"NUL¹", "NUL¹"},      {"Q3 report.v2", "Q3 report.v2"},
+        {" . ", ""},           {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowsSafeStem(c.stem), c.safe) << '"' << c.stem << '"';
+}
+
 TEST(FlattenShapeText, JoinsParagraphsWithoutGap) {
     EXPECT_EQ(FlattenShapeText("Sales\rPlan"), "SalesPlan");
     EXPECT_EQ(FlattenShapeText("a\nb\tc\vd"), "a b c\vd");
