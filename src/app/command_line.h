@@ -18,7 +18,14 @@ struct WindowCommandLine {
     std::vector<std::string> paths;
 };
 
-// Parses the arguments (the first is the program); relative paths are taken from the current folder.
+// Parses the arguments (the first is the program) as the bytes they came as: a file name that is not UTF-8 stays
+// the name of its file. Everything after "--" is a file; relative paths are taken from the current folder.
+WindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& arguments);
+// The same for arguments as Qt holds them.
 WindowCommandLine ParseWindowCommandLine(const QStringList& arguments);
+
+// How many of the program's arguments Qt may see: those before "--", so that what follows it stays a file even
+// when it looks like one of Qt's own options ("-platform", "-reverse").
+int ArgumentsForQt(int argc, char** argv);
 
 } // namespace deckwright

@@ -1,4 +1,5 @@
-// Qt's standard dialogs behind the Dialogs interface.
+// Qt's standard dialogs behind the Dialogs interface. Every box shows its text as plain text: reports hold file
+// names and slide text, and markup in them must never be rendered (an image tag makes Qt read the file it names).
 #include "app/dialogs_qt.h"
 
 #include <QCheckBox>
@@ -35,6 +36,7 @@ std::string ForDisplay(const std::string& text) {
 void QtDialogs::message(const std::string& title, const std::string& text, Icon icon) {
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, Q(title), Q(ForDisplay(text)),
                     QMessageBox::Ok, m_owner);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -42,6 +44,7 @@ bool QtDialogs::messageWithCheckBox(const std::string& title, const std::string&
                                     const std::string& checkBox) {
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, Q(title), Q(ForDisplay(text)),
                     QMessageBox::Ok, m_owner);
+    box.setTextFormat(Qt::PlainText);
     auto* check = new QCheckBox(Q(checkBox), &box);
     box.setCheckBox(check);
     box.exec();
@@ -50,6 +53,7 @@ bool QtDialogs::messageWithCheckBox(const std::string& title, const std::string&
 
 bool QtDialogs::messageWithButton(const std::string& title, const std::string& text, const std::string& button) {
     QMessageBox box(QMessageBox::NoIcon, Q(title), Q(ForDisplay(text)), QMessageBox::Ok, m_owner);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* extra = box.addButton(Q(button), QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -58,6 +62,7 @@ bool QtDialogs::messageWithButton(const std::string& title, const std::string& t
 
 Dialogs::Answer QtDialogs::question(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, Q(title), Q(ForDisplay(text)), QMessageBox::Yes | QMessageBox::No, m_owner);
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

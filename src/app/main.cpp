@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,18 +22,23 @@ int Answer(const deckwright::WindowCommandLine& command) {
 
 int main(int argc, char** argv) {
     // --version and --help answer before QApplication exists, so they need no display.
-    QStringList raw;
-    for (int i = 0; i < argc; ++i)
-        raw << QString::fromLocal8Bit(argv[i]);
+    std::vector<std::string> raw(argv, argv + argc);
     deckwright::WindowCommandLine early = deckwright::ParseWindowCommandLine(raw);
     if (early.exit && early.exitStatus == 0)
         return Answer(early);
 
-    QApplication app(argc, argv);
+    // Qt sees only what comes before "--"; it takes its own options (-style, -platform ...) out of that part.
+    const int split = deckwright::ArgumentsForQt(argc, argv);
+    int qtArgc = split;
+    std::vector<char*> qtArgv(argv, argv + split);
+    qtArgv.push_back(nullptr);
+    QApplication app(qtArgc, qtArgv.data());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(DECKWRIGHT_APP_ID);
-    // QApplication has taken its own options (-style, -platform ...) out of the arguments by now.
-    deckwright::WindowCommandLine command = deckwright::ParseWindowCommandLine(app.arguments());
+    // What Qt left of its part, as bytes, then "--" and the rest untouched.
+    std::vector<std::string> rest(qtArgv.data(), qtArgv.data() + qtArgc);
+    rest.insert(rest.end(), argv + split, argv + argc);
+    deckwright::WindowCommandLine command = deckwright::ParseWindowCommandLine(rest);
     if (command.exit)
         return Answer(command);
 

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
 
@@ -63,15 +64,20 @@ void QueueView::selectPosition(int position) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+QString PlainToolTip(const QString& text) {
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
+
 bool QueueView::viewportEvent(QEvent* event) {
-    // A row without a tooltip of its own shows the list's, as the empty part of the list does.
+    // A row without a tooltip of its own shows the list's, as the empty part of the list does. A row's tooltip
+    // holds what decks and file names say: it is shown as the plain text it is, so that no markup in it is ever
+    // rendered (an image tag would have Qt read any file it names).
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         QModelIndex index = indexAt(help->pos());
-        if (!index.isValid() || index.data(Qt::ToolTipRole).toString().isEmpty()) {
-            QToolTip::showText(help->globalPos(), toolTip(), this);
-            return true;
-        }
+        QString own = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+        QToolTip::showText(help->globalPos(), own.isEmpty() ? toolTip() : PlainToolTip(own), this);
+        return true;
     }
     return QTreeView::viewportEvent(event);
 }

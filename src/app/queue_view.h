@@ -12,6 +12,9 @@
 
 namespace deckwright {
 
+// Text as a tooltip shows it word for word: escaped, its line breaks kept.
+QString PlainToolTip(const QString& text);
+
 class QueueView : public QTreeView {
     Q_OBJECT
 public:

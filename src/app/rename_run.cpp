@@ -200,11 +200,8 @@ void RenameRun::pressed() {
     else // said once; the run goes on without pausing
         guard.fail(150, IsNumericText(choices.pauseText) ? "Overflow" : "Type mismatch");
 
+    // The queue takes any number of files; so does the run.
     int count = m_env.queue->Count();
-    if (count > 32767) {
-        guard.fail(130, "Overflow");
-        return;
-    }
     SessionEnvironment environment;
     environment.appFactory = m_env.appFactory;
     environment.secondsSinceMidnight = m_env.secondsSinceMidnight;

@@ -36,7 +36,7 @@ TEST(WindowCommandLine, VersionHelpAndUsageErrorsEndWithoutAWindow) {
         EXPECT_EQ(command.output.substr(0, c.outputStart.size()), c.outputStart);
         EXPECT_TRUE(command.paths.empty());
     }
-    EXPECT_NE(ParseWindowCommandLine({"deckwright", "--bogus"}).output.find("bogus"), std::string::npos);
+    EXPECT_NE(ParseWindowCommandLine(QStringList{"deckwright", "--bogus"}).output.find("bogus"), std::string::npos);
 }
 
 TEST(WindowCommandLine, StartupFilesAndFoldersAreQueuedInOrderAsADrop) {
@@ -54,7 +54,8 @@ TEST(WindowCommandLine, StartupFilesAndFoldersAreQueuedInOrderAsADrop) {
     QDir::setCurrent(QString::fromStdString(files.path()));
     QString folder = QString::fromStdString(files.path() + "/deck");
     QString upAndBack = QString::fromStdString("../" + fs::path(files.path()).filename().string() + "/a.odp");
-    WindowCommandLine command = ParseWindowCommandLine({"deckwright", "b.pptx", folder, "missing.ppt", upAndBack});
+    WindowCommandLine command =
+        ParseWindowCommandLine(QStringList{"deckwright", "b.pptx", folder, "missing.ppt", upAndBack});
     QDir::setCurrent(before);
     ASSERT_FALSE(command.exit);
     EXPECT_EQ(command.paths, (std::vector<std::string>{files.file("b.pptx"), files.file("deck"),
@@ -69,4 +70,26 @@ TEST(WindowCommandLine, StartupFilesAndFoldersAreQueuedInOrderAsADrop) {
                                                                 files.file("deck/sub/two.pptx"),
                                                                 files.file("missing.ppt"), files.file("a.odp")}));
     EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// After "--" every argument is a file, Qt's option names included; a name that is not UTF-8 keeps its bytes.
+TEST(WindowCommandLine, EverythingAfterTheSeparatorIsAFileAndNamesKeepTheirBytes) {
+    TempDir files;
+    std::string latin1 = files.file("caf\xe9.pptx");
+    WriteFile(latin1, "x");
+    std::vector<std::string> args{"deckwright", latin1, "--", "-platform", "x.pptx", "-reverse", "--version"};
+    const std::string here = fs::current_path().string();
+    WindowCommandLine command = ParseWindowCommandLine(args);
+    ASSERT_FALSE(command.exit);
+    EXPECT_EQ(command.paths, (std::vector<std::string>{latin1, here + "/-platform", here + "/x.pptx",
+                                                       here + "/-reverse", here + "/--version"}));
+    EXPECT_TRUE(fs::exists(command.paths[0])) << "the file keeps its name";
+
+    // Qt is shown only what comes before the separator.
+    std::vector<std::string> words{"deckwright", "-style", "fusion", "--", "-platform", "x.pptx"};
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    EXPECT_EQ(ArgumentsForQt(static_cast<int>(argv.size()), argv.data()), 3);
+    EXPECT_EQ(ArgumentsForQt(3, argv.data()), 3);
 }

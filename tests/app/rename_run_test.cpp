@@ -771,3 +771,24 @@ TEST_F(RunTest, ReadingOptionsAndTitleModeReachTheNames) {
     EXPECT_EQ(store.GetSetting("LookFurther", "?"), "1");
     EXPECT_EQ(store.GetSetting("LookInside", "?"), "0");
 }
+
+// A queue past 32,767 entries is renamed like any other: no "Overflow", the run goes from the first file.
+TEST_F(RunTest, ManyThousandFilesAreNoOverflow) {
+    std::string missing = in + "/gone.pptx";
+    for (int i = 0; i < 32770; ++i)
+        window->queue().Add(missing);
+    setText("OutputFolder", out);
+    auto* button = window->findChild<QPushButton*>("StartRenaming");
+    auto stop = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int, const QString& text) {
+        if (text.startsWith("File 2 of 32770"))
+            button->click();
+    });
+    dialogs.inputs = {"1"};
+    dialogs.checks = {true};
+    startRun();
+    QObject::disconnect(stop);
+    for (const auto& r : dialogs.reports())
+        EXPECT_EQ(r.find("Overflow"), std::string::npos) << r;
+    EXPECT_EQ(closings(), (std::vector<std::string>{"Stopped after 2 of 32770 files."}));
+    EXPECT_EQ(window->runReport().size(), 32770u);
+}
