@@ -274,9 +274,15 @@ void RenameRun::fileFinished(const Item& item, FileOutcome outcome) {
     m_outcomes.push_back(outcome);
     emit fileDone(item.position, outcome);
     // A file read again unchanged raises what its preview already showed; that is not told twice.
-    if (!m_closing && (!item.previewed || item.previewed->problems != outcome.problems))
-        for (const auto& r : outcome.reports())
-            m_reportBox->report(r);
+    if (!m_closing && (!item.previewed || item.previewed->problems != outcome.problems)) {
+        std::vector<ErrorReport> reports = outcome.reports();
+        for (std::size_t k = 0; k < reports.size(); ++k) {
+            // A name the output folder's file system refuses: the letters choice is what mends it.
+            if (outcome.problems[k].failure.kind == FailureKind::NameRefused)
+                reports[k].description += std::string("\r\n") + kLettersHint;
+            m_reportBox->report(reports[k]);
+        }
+    }
     m_reportBox->setFile({});
     if (m_phase == Phase::Preview || m_closing || m_session->stopRequested())
         return nextFile();

@@ -69,6 +69,8 @@ public:
     const std::vector<FileOutcome>& report() const { return m_report; }
 
     static constexpr const char* kDontShowMore = "&Don't show more errors during this run";
+    static constexpr const char* kLettersHint =
+        "Choose \"Spell in plain Latin letters\" in the letters list of the Options to give names it accepts.";
 
 signals:
     // The progress bar's value and line of text.
