@@ -9,6 +9,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <sys/stat.h>
 
 namespace deckwright {
 
@@ -220,6 +221,58 @@ bool HasSlide(Steps& steps, int base, const std::unique_ptr<Presentation>& pres,
     return exists;
 }
 
+// The path the copy is placed at (before a number is added where it is taken): the selected words cleaned into a
+// name, the file's own extension, the output folder. Each part is a step of its own.
+std::string Destination(Steps& steps, const PreparedRename& job) {
+    // The words were counted in the title's own script; they are spelt in Latin letters only now.
+    std::string name = job.selectedText;
+    if (job.options.letters == Letters::Latin)
+        steps.step(280, [&] { name = SpellInLatin(name); });
+    steps.step(282, [&] { name = ReplaceNameChars(name); });
+    steps.step(306, [&] { name = FilterLetters(name, job.options.letters); });
+
+    std::string intermediate, destination;
+    steps.step(310, [&] {
+        // A copy is never hidden: leading dots go, and a text with nothing else, or nothing but spaces and dots,
+        // keeps the file's own name.
+        std::string visible = OnlySpacesAndDots(name) ? std::string() : DropLeadingDots(name);
+        intermediate = visible.empty() ? job.path : job.folderPart + "/" + visible + "." + job.extension;
+    });
+    steps.step(312, [&] {
+        std::string file = FileNameOf(intermediate);
+        std::string visible = DropLeadingDots(file);
+        if (visible.empty()) // a name made only of dots
+            visible = "_" + file;
+        destination = job.options.outputFolder + "/" + WindowsSafeName(visible);
+    });
+    steps.step(314, [&] { destination = TidyPath(destination); });
+    return destination;
+}
+
+// A file that already sits, byte for byte, under the name the copy would get (or one of its first numbered forms):
+// found before the working copy is made, so that a rerun on a full disk does not fail for copies already made.
+// Only a few names are looked at: the placing walk remains the judge for the rest.
+std::string CopyAlreadyThere(const PreparedRename& job) {
+    std::vector<StepProblem> ignored;
+    Steps quiet(ignored);
+    const std::string destination = Destination(quiet, job);
+    if (!ignored.empty() || !job.source)
+        return {};
+    const auto size = job.source->status().st_size;
+    for (int k = 1; k <= 8; ++k) {
+        std::string candidate = CandidateName(destination, k);
+        struct stat st {};
+        if (::lstat(candidate.c_str(), &st) != 0)
+            return {}; // a free name: the copy is needed
+        if (!S_ISREG(st.st_mode) || st.st_size != size)
+            continue;
+        auto same = SameBytes(job.path, candidate);
+        if (same && same.value())
+            return candidate;
+    }
+    return {};
+}
+
 } // namespace
 
 PreparedRename PrepareRename(const std::string& path, const RenameContext& context, bool makeCopy) {
@@ -336,7 +389,9 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
     app.reset();
 
     // Only a file that gave a name is copied; the copy is made from the descriptor the text was read from.
-    if (makeCopy && !job.selectedText.empty()) {
+    if (makeCopy && !job.selectedText.empty())
+        job.alreadyThere = CopyAlreadyThere(job);
+    if (makeCopy && !job.selectedText.empty() && job.alreadyThere.empty()) {
         steps.step(114, [&] {
             job.workingCopy = Take(WorkingCopy::create(o.outputFolder, job.source ? job.source->copyMode() : 0600));
         });
@@ -373,28 +428,13 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
         return done(OutcomeKind::NoText);
     }
 
-    // The words were counted in the title's own script; they are spelt in Latin letters only now.
-    std::string name = job.selectedText;
-    if (job.options.letters == Letters::Latin)
-        steps.step(280, [&] { name = SpellInLatin(name); });
-    steps.step(282, [&] { name = ReplaceNameChars(name); });
-    steps.step(306, [&] { name = FilterLetters(name, job.options.letters); });
+    const std::string destination = Destination(steps, job);
 
-    std::string intermediate, destination;
-    steps.step(310, [&] {
-        // A copy is never hidden: leading dots go, and a text with nothing else, or nothing but spaces and dots,
-        // keeps the file's own name.
-        std::string visible = OnlySpacesAndDots(name) ? std::string() : DropLeadingDots(name);
-        intermediate = visible.empty() ? job.path : job.folderPart + "/" + visible + "." + job.extension;
-    });
-    steps.step(312, [&] {
-        std::string file = FileNameOf(intermediate);
-        std::string visible = DropLeadingDots(file);
-        if (visible.empty()) // a name made only of dots
-            visible = "_" + file;
-        destination = job.options.outputFolder + "/" + WindowsSafeName(visible);
-    });
-    steps.step(314, [&] { destination = TidyPath(destination); });
+    if (!planned && !job.alreadyThere.empty() && job.source && job.source->unchanged()) {
+        outcome.destination = job.alreadyThere;
+        job.source.reset();
+        return done(OutcomeKind::AlreadyThere);
+    }
 
     OutcomeKind kind = OutcomeKind::NoText;
     bool placed = steps.step(316, [&] {

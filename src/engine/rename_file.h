@@ -31,7 +31,8 @@ struct PreparedRename {
     std::unique_ptr<SourceFile> source;       // the queued file, opened once for reading and copying
     std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (no text, planning, printing)
     std::string selectedText;
-    std::string from; // where the selected words came from ("slide 1", "header", ...)
+    std::string from;         // where the selected words came from ("slide 1", "header", ...)
+    std::string alreadyThere; // a file found holding these very bytes under the copy's name: no copy is made
     std::vector<StepProblem> problems;
 };
 

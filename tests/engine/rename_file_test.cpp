@@ -457,3 +457,37 @@ TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
     }
     EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"KeptText.pptx", "Quarterly Report.pptx"}));
 }
+
+// A rerun of a batch on a full disk: the copies already there are found before any working copy is made, so they
+// do not fail for want of room; a file not yet copied still does, and says why.
+TEST_F(RenameFileTest, ARerunOnAFullDiskFindsTheCopiesAlreadyThere) {
+    PptxSpec a, b, c, d;
+    a.slides = {TextShape({"Alpha"})};
+    b.slides = {TextShape({"Alpha"}) + TextShape({"other bytes"})};
+    c.slides = {TextShape({"Beta"})};
+    d.slides = {TextShape({"Gamma"})};
+    std::vector<std::string> batch = {deck("a.pptx", a), deck("b.pptx", b), deck("c.pptx", c)};
+    auto runOnce = [&](const std::string& path, std::uint64_t diskFullAfter) {
+        RunOptions o;
+        o.outputFolder = out;
+        SessionEnvironment env;
+        env.diskFullAfter = diskFullAfter;
+        RenameSession session(o, env);
+        return session.run(path, RenameSession::Action::Copy);
+    };
+    for (const auto& path : batch)
+        ASSERT_EQ(runOnce(path, 0).kind, OutcomeKind::Renamed);
+    std::vector<std::string> names;
+    for (const auto& path : batch) {
+        FileOutcome r = runOnce(path, 1);
+        EXPECT_EQ(r.kind, OutcomeKind::AlreadyThere) << path << ": " << r.firstCause();
+        EXPECT_TRUE(r.problems.empty()) << path;
+        names.push_back(FileNameOf(r.destination));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha.pptx", "Alpha (2).pptx", "Beta.pptx"}));
+    FileOutcome fresh = runOnce(deck("d.pptx", d), 1);
+    EXPECT_EQ(fresh.kind, OutcomeKind::Failed);
+    ASSERT_FALSE(fresh.problems.empty());
+    EXPECT_EQ(fresh.problems[0].failure.kind, FailureKind::NoSpace);
+    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Alpha (2).pptx", "Alpha.pptx", "Beta.pptx"}));
+}
