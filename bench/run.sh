@@ -1,6 +1,6 @@
 #!/bin/sh
-# Times deckwright-cli against cp on seven workloads and prints, for each, the median times and their ratio
-# with the copies written to a tmpfs (/dev/shm, where the goals hold) and to the disk.
+# Times deckwright-cli against cp on seven workloads and two of namesakes and prints, for each, the median times
+# and their ratio with the copies written to a tmpfs (/dev/shm, where the goals hold) and to the disk.
 # Then the CLI's peak memory on one generated deck of BIG_MIB MiB.
 # Usage: bench/run.sh [RUNS] [BIG_MIB]   (defaults 5 and 1024, 0 skips the big deck; the source files sit on
 # the disk, in the page cache)
@@ -19,8 +19,9 @@ shm=$(mktemp -d /dev/shm/deckwright-bench-XXXXXX)
 trap 'rm -rf "$work" "$shm"' EXIT INT TERM
 
 echo "generating the workloads in $work ..."
-mkdir -p "$work/small" "$work/medium" "$work/large" "$work/ppt" "$work/odp" "$work/real" "$work/tree"
+mkdir -p "$work/small" "$work/medium" "$work/large" "$work/ppt" "$work/odp" "$work/real" "$work/tree" "$work/namesakes"
 "$make" pptx "$work/small" 2000 3 30000
+"$make" pptx "$work/namesakes" 20000 3 30000
 "$make" pptx "$work/medium" 200 50-200 200000 1000000
 "$make" pptx "$work/large" 20 20 20000000 80000000
 "$make" ppt "$work/ppt" 300 10-40 100000 400000
@@ -107,6 +108,9 @@ run "tree 50000 files, 1500 decks" 1.7 "" "$work/tree"
 # Every small deck under one name (their first word), so each copy meets all its namesakes: no goal, a watch
 # that this stays linear.
 run "2000 small .pptx, one name" 0 "$work/small/*.pptx" "" 1
+# Ten times as many namesakes (named as a folder: too many for one command line), where each copy should cost
+# what it costs among a few.
+run "20000 small .pptx, one name" 0 "" "$work/namesakes" 1
 if [ "$big_mib" -gt 0 ]; then
     mkdir -p "$work/big" "$work/out-big"
     "$make" pptx "$work/big" 1 3 $((big_mib * 1024 * 1024))

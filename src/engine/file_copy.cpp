@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <random>
@@ -262,14 +263,39 @@ std::optional<std::uint32_t> ChecksumOfFile(const std::string& path, std::uint64
 
 } // namespace
 
+namespace {
+
+// The checksum of the bytes being placed, read once: true once known, false when the file they are read from
+// cannot be read as it was (then a comparison says what is wrong), a failure when the working copy cannot.
+Result<bool> ChecksumOurs(PlacementMemo::Bytes& ours) {
+    if (ours.checksum)
+        return true;
+    if (ours.fd >= 0) {
+        auto got = ChecksumOf(ours.fd);
+        if (!got)
+            return got.failure();
+        ours.checksum = got.value();
+    } else {
+        ours.checksum = ChecksumOfFile(ours.path, ours.size);
+    }
+    return ours.checksum.has_value();
+}
+
+} // namespace
+
 Result<bool> PlacementMemo::knownDifferent(const std::string& candidate, Bytes& ours) {
+    ++m_candidatesTried;
     auto it = m_known.find(candidate);
-    if (it == m_known.end())
+    if (it == m_known.end() || !it->second.known)
         return false;
     Known& known = it->second;
     // Whatever cannot be learnt now is left to the byte comparison, which says what is wrong.
     auto forget = [&] {
-        m_known.erase(it);
+        known.known = false;
+        known.readFrom.clear();
+        known.size.reset();
+        known.checksum.reset();
+        refile(known);
         return false;
     };
     if (!known.size) {
@@ -277,36 +303,114 @@ Result<bool> PlacementMemo::knownDifferent(const std::string& candidate, Bytes& 
         if (::stat(known.readFrom.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             return forget();
         known.size = static_cast<std::uint64_t>(st.st_size);
+        refile(known);
     }
     if (*known.size != ours.size)
         return true;
     if (!ours.checksum) {
-        std::optional<std::uint32_t> sum;
-        if (ours.fd >= 0) {
-            auto got = ChecksumOf(ours.fd);
-            if (!got)
-                return got.failure();
-            sum = got.value();
-        } else {
-            sum = ChecksumOfFile(ours.path, ours.size);
-            if (!sum)
-                return forget();
-        }
+        auto sum = ChecksumOurs(ours);
+        if (!sum)
+            return sum.failure();
+        if (!sum.value())
+            return forget();
         ++m_filesRead;
-        ours.checksum = sum;
     }
     if (!known.checksum) {
         known.checksum = ChecksumOfFile(known.readFrom, *known.size);
         if (!known.checksum)
             return forget();
         ++m_filesRead;
+        refile(known);
     }
     return *known.checksum != *ours.checksum;
 }
 
 void PlacementMemo::learn(const std::string& candidate, std::string readFrom, std::optional<std::uint64_t> size,
                           std::optional<std::uint32_t> checksum) {
-    m_known.insert_or_assign(candidate, Known{std::move(readFrom), size, checksum});
+    Known& known = m_known[candidate];
+    known.known = true;
+    known.readFrom = std::move(readFrom);
+    known.size = size;
+    known.checksum = size ? checksum : std::nullopt;
+    refile(known);
+}
+
+std::set<int>& PlacementMemo::slot(Series& series, const std::optional<std::uint64_t>& size,
+                                   const std::optional<std::uint32_t>& checksum) {
+    if (!size)
+        return series.sizeless;
+    if (!checksum)
+        return series.bySize[*size];
+    return series.bySum[{*size, *checksum}];
+}
+
+void PlacementMemo::refile(Known& known) {
+    std::optional<std::uint64_t> size = known.known ? known.size : std::nullopt;
+    std::optional<std::uint32_t> checksum = size ? known.checksum : std::nullopt;
+    if (size == known.filedSize && checksum == known.filedChecksum)
+        return;
+    for (auto [series, k] : known.filed) {
+        Series& s = m_series[series];
+        std::set<int>& from = slot(s, known.filedSize, known.filedChecksum);
+        from.erase(k);
+        // Empty sets go, so that "any file of this size" stays a look-up.
+        if (from.empty() && known.filedSize) {
+            if (known.filedChecksum)
+                s.bySum.erase({*known.filedSize, *known.filedChecksum});
+            else
+                s.bySize.erase(*known.filedSize);
+        }
+        slot(s, size, checksum).insert(k);
+    }
+    known.filedSize = size;
+    known.filedChecksum = checksum;
+}
+
+std::size_t PlacementMemo::seriesOf(const std::string& destination) {
+    auto [it, added] = m_seriesIndex.try_emplace(destination, m_series.size());
+    if (added)
+        m_series.emplace_back();
+    return it->second;
+}
+
+PlacementMemo::Start PlacementMemo::start(const std::string& destination, Bytes& ours) {
+    const Series& series = m_series[seriesOf(destination)];
+    Start start;
+    start.from = series.next;
+    auto take = [&](const std::set<int>& ks) { start.earlier.insert(start.earlier.end(), ks.begin(), ks.end()); };
+    // A file whose size or checksum is not known yet may hold our bytes; so may one of our size whose
+    // checksum is ours. Only the rest is known to differ.
+    take(series.sizeless);
+    if (auto it = series.bySize.find(ours.size); it != series.bySize.end())
+        take(it->second);
+    auto first = series.bySum.lower_bound({ours.size, 0});
+    auto last = series.bySum.upper_bound({ours.size, std::numeric_limits<std::uint32_t>::max()});
+    if (first != last) {
+        bool hadSum = ours.checksum.has_value();
+        auto sum = ChecksumOurs(ours);
+        if (sum && sum.value()) {
+            if (!hadSum)
+                ++m_filesRead;
+            first = series.bySum.lower_bound({ours.size, *ours.checksum});
+            last = series.bySum.upper_bound({ours.size, *ours.checksum});
+        }
+        // When our bytes cannot be read, every file of our size is looked at, and the first says what is wrong.
+        for (; first != last; ++first)
+            take(first->second);
+    }
+    std::sort(start.earlier.begin(), start.earlier.end());
+    return start;
+}
+
+void PlacementMemo::passed(const std::string& destination, int k, const std::string& candidate) {
+    std::size_t id = seriesOf(destination);
+    Series& series = m_series[id];
+    if (k != series.next)
+        return;
+    Known& known = m_known[candidate];
+    known.filed.emplace_back(id, k);
+    slot(series, known.filedSize, known.filedChecksum).insert(k);
+    ++series.next;
 }
 
 namespace {
@@ -570,8 +674,9 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 // Whether a failed rename to candidate says that the output folder's file system will not take the name, as
-// opposed to the folder or the working copy being gone or the disk failing. FAT refuses "?" with EINVAL; exFAT
-// says ENOENT, which otherwise means that something on the way is gone.
+// opposed to the folder or the working copy being gone or the disk failing. FAT refuses "?" with EINVAL (fusefat
+// with EPERM); exFAT says ENOENT. Those two otherwise mean that something on the way is gone or forbidden, so they
+// count only while the folder holds the working copy the run just made there.
 bool NameRefused(int err, const std::string& workingCopy, const std::string& candidate) {
     std::size_t slash = candidate.rfind('/');
     std::size_t nameBytes = candidate.size() - (slash == std::string::npos ? 0 : slash + 1);
@@ -582,6 +687,7 @@ bool NameRefused(int err, const std::string& workingCopy, const std::string& can
         return true;
     case ENAMETOOLONG: // a name of our own length limit or less, in a path that is not itself too long
         return nameBytes <= kMaxNameBytes && candidate.size() < PATH_MAX;
+    case EPERM:
     case ENOENT: {
         std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : candidate.substr(0, slash);
         return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::lstat(workingCopy.c_str(), &st) == 0;
@@ -603,23 +709,46 @@ enum class Candidate {
 };
 
 // The one walk of placing and planning: "NAME.EXT", "NAME (2).EXT", ..., passing over the names the memo
-// knows to hold other bytes, and asking `visit` about the rest until one is ours or the same.
+// knows to hold other bytes, and asking `visit` about the rest until one is ours or the same. With a memo it
+// looks again only at the names earlier walks passed that may hold our bytes, then goes on from where they
+// stopped.
 Result<Placement> WalkCandidates(const std::string& destination, PlacementMemo* memo, PlacementMemo::Bytes& ours,
                                  const std::function<Result<Candidate>(const std::string&)>& visit) {
-    for (int k = 1; k <= kMaxCandidates; ++k) {
-        std::string candidate = CandidateName(destination, k);
+    // Where the bytes land at candidate; nullopt to go on to the next.
+    auto at = [&](const std::string& candidate) -> Result<std::optional<Placement>> {
         if (memo) {
             auto differs = memo->knownDifferent(candidate, ours);
             if (!differs)
                 return differs.failure();
             if (differs.value())
-                continue;
+                return std::optional<Placement>();
         }
         auto found = visit(candidate);
         if (!found)
             return found.failure();
-        if (found.value() != Candidate::Different)
-            return Placement{candidate, found.value() == Candidate::Same};
+        if (found.value() == Candidate::Different)
+            return std::optional<Placement>();
+        return std::optional(Placement{candidate, found.value() == Candidate::Same});
+    };
+    PlacementMemo::Start start;
+    if (memo)
+        start = memo->start(destination, ours);
+    for (int k : start.earlier) {
+        auto placed = at(CandidateName(destination, k));
+        if (!placed)
+            return placed.failure();
+        if (placed.value())
+            return std::move(*placed.value());
+    }
+    for (int k = start.from; k <= kMaxCandidates; ++k) {
+        std::string candidate = CandidateName(destination, k);
+        auto placed = at(candidate);
+        if (!placed)
+            return placed.failure();
+        if (memo)
+            memo->passed(destination, k, candidate);
+        if (placed.value())
+            return std::move(*placed.value());
     }
     return fail(FailureKind::Io, "Cannot write " + destination + ": too many files of that name");
 }

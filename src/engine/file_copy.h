@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace deckwright {
 
@@ -111,9 +113,11 @@ int RemoveStaleWorkingCopies(const std::string& folder);
 // once a comparison needs it, a checksum of its bytes. With it a run over many files of one name reads each
 // file once instead of once per earlier namesake, and passes over the names it knows without asking the file
 // system. It only ever serves to pass over a name whose file certainly differs (the sizes or the checksums
-// differ); a name whose file may hold the same bytes is compared byte by byte as without it. Changes made
-// behind the run's back go unseen: a name freed meanwhile is passed over, so the copy gets a later number.
-// One run, one thread at a time.
+// differ); a name whose file may hold the same bytes is compared byte by byte as without it. Per destination
+// it also keeps the candidates its walks have passed filed by size and checksum, so that a walk looks again
+// only at those that may hold its bytes and then goes on where the last walk stopped: each file costs about
+// the same however many namesakes came before it. Changes made behind the run's back go unseen: a name freed
+// meanwhile is passed over, so the copy gets a later number. One run, one thread at a time.
 class PlacementMemo {
 public:
     // The bytes being placed: their size, and where to read them should a checksum be needed.
@@ -130,19 +134,56 @@ public:
     // when known.
     void learn(const std::string& candidate, std::string readFrom, std::optional<std::uint64_t> size,
                std::optional<std::uint32_t> checksum);
+
+    // Where a walk over destination's candidates (numbered as CandidateName numbers them) may start: the
+    // numbers below `from` that earlier walks passed and whose files may hold these bytes (ascending), and
+    // the first number no walk has passed yet. Every other number below `from` is known to hold other bytes.
+    struct Start {
+        std::vector<int> earlier;
+        int from = 1;
+    };
+    Start start(const std::string& destination, Bytes& ours);
+    // A walk over destination went past number k == start().from, named candidate, after it was learnt (or
+    // was already known): later walks start after it.
+    void passed(const std::string& destination, int k, const std::string& candidate);
+
     // Files read in full so far, to checksum them or to compare them byte by byte with the bytes being placed:
     // what shows that the work stays linear in the number of files.
     std::uint64_t filesRead() const { return m_filesRead; }
     void countComparison() { ++m_filesRead; }
+    // Candidates looked at so far, whether passed over or asked about on disk: what shows that a walk does not
+    // grow with the number of namesakes before it.
+    std::uint64_t candidatesTried() const { return m_candidatesTried; }
 
 private:
+    // Which files of a series may hold given bytes: by what is known of them.
+    struct Series {
+        int next = 1;                                  // every number below was passed by a walk and is filed below
+        std::set<int> sizeless;                        // not known, or of a size not known yet
+        std::map<std::uint64_t, std::set<int>> bySize; // of a known size, checksum not known yet
+        std::map<std::pair<std::uint64_t, std::uint32_t>, std::set<int>> bySum;
+    };
     struct Known {
+        bool known = false; // false once forgotten: then it is compared again
         std::string readFrom;
         std::optional<std::uint64_t> size;
         std::optional<std::uint32_t> checksum;
+        // Where the name is filed: which series and numbers, and under what it was filed there.
+        std::vector<std::pair<std::size_t, int>> filed;
+        std::optional<std::uint64_t> filedSize;
+        std::optional<std::uint32_t> filedChecksum;
     };
+    std::set<int>& slot(Series& series, const std::optional<std::uint64_t>& size,
+                        const std::optional<std::uint32_t>& checksum);
+    // Moves the name's numbers to where what is now known of it puts them.
+    void refile(Known& known);
+    std::size_t seriesOf(const std::string& destination);
+
     std::unordered_map<std::string, Known> m_known;
+    std::unordered_map<std::string, std::size_t> m_seriesIndex;
+    std::vector<Series> m_series;
     std::uint64_t m_filesRead = 0;
+    std::uint64_t m_candidatesTried = 0;
 };
 
 // Candidate names for a destination: "NAME.EXT", then "NAME (2).EXT", "NAME (3).EXT", ...; NAME is

@@ -4,10 +4,10 @@
 #include "base/ascii_case.h"
 #include "base/paths.h"
 #include "base/unique_fd.h"
-#include "base/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,16 +20,6 @@
 namespace deckwright {
 
 namespace {
-
-constexpr std::size_t kMaxPathChars = 260;
-
-std::size_t CharCount(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
 
 std::size_t CharLength(std::string_view t, std::size_t i) {
     std::size_t n = 1;
@@ -200,6 +190,24 @@ int AttributesFromStat(std::string_view name, const struct stat& st, bool isLink
     return a;
 }
 
+// Failures after which a folder simply drops out of the walk: access denied, or it vanished or was swapped for
+// a link. Anything else (out of descriptors or memory, a disk error, a path longer than the system takes) is
+// reported, since the files below the folder would otherwise be missing without a word.
+bool DropsOutSilently(int error) {
+    return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+// True when the folder is known to be gone or to be something else now. A path the lookup cannot take (too
+// long, say) is not known to be gone: the open that follows fails and reports it.
+bool FolderGone(const std::string& folder) {
+    struct stat st {};
+    if (folder.empty())
+        return true;
+    if (::stat(folder.c_str(), &st) == 0)
+        return !S_ISDIR(st.st_mode);
+    return DropsOutSilently(errno);
+}
+
 // `found` is false for the folders a caller passes in, true for those the walk found below them.
 void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, const EventPump& events, WalkCache* cache,
           const FolderOpenFault& openFault, bool found = false) {
@@ -210,7 +218,7 @@ void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, con
     guard.step(106, [&] {
         for (std::size_t i = 0; i < folders.size(); ++i) {
             const std::string d = folders[i];
-            if (!FolderExists(d) || CharCount(d) >= kMaxPathChars)
+            if (FolderGone(d))
                 continue;
             if (events)
                 events();
@@ -219,17 +227,14 @@ void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, con
                 FolderListing listing = ReadFolder(d, found, events, cache ? &cache->pattern : nullptr, openFault);
                 std::sort(listing.subfolders.begin(), listing.subfolders.end(), ListingLess);
                 std::string base = d.back() == '/' ? d : d + "/";
+                // Every name is entered, whatever bytes it holds and however long the path grows.
                 for (const std::string& n : listing.subfolders)
-                    if (CharCount(n) < kMaxPathChars && !HasUnsafeCharacters(n))
-                        below.push_back(base + n + "/");
+                    below.push_back(base + n + "/");
                 if (cache)
                     cache->files[d] = std::move(listing.files);
             } catch (const ListingError& e) {
-                // A denied or vanished folder drops out, and so does one swapped for a link. Any other
-                // failure (out of descriptors or memory, a disk error) leaves it in the list and is reported:
-                // its files would otherwise be missing without a word.
-                if (e.error != EACCES && e.error != EPERM && e.error != ENOENT && e.error != ENOTDIR &&
-                    e.error != ELOOP) {
+                // Any failure but those leaves the folder in the list, reported.
+                if (!DropsOutSilently(e.error)) {
                     guard.fail(118, "Cannot read the folder " + d + ": " + std::strerror(e.error));
                     continue;
                 }
@@ -247,7 +252,7 @@ void Walk(std::vector<std::string>& folders, bool recurse, ReportSink& sink, con
         guard.step(150, [&] { Walk(below, true, sink, events, cache, openFault, true); });
     guard.step(152, [&] {
         for (const std::string& f : below) {
-            if (!FolderExists(f))
+            if (FolderGone(f))
                 continue;
             if (events)
                 events();
@@ -261,18 +266,27 @@ std::string WithTrailingSeparator(const std::string& folder) {
     return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
 }
 
-// Queues the qualifying files of each walked folder, from the listings the walk kept.
-int QueueWalkedFiles(const std::vector<std::string>& folders, const WalkCache& cache, FileQueue& queue) {
+// Queues the qualifying files of each walked folder, from the listings the walk kept. A file was qualified
+// relative to its open folder, so its whole path may still be longer than the system takes; such a file is
+// reported rather than queued, as nothing could open it by that path.
+int QueueWalkedFiles(const std::vector<std::string>& folders, const WalkCache& cache, FileQueue& queue,
+                     ReportSink& sink) {
+    StepGuard guard(location::kGetSubDirectories, sink);
     int added = 0;
     for (const std::string& entry : folders) {
         auto listed = cache.files.find(entry);
         if (listed == cache.files.end())
-            continue; // never listed (a path too long): nothing of it is queued
+            continue; // never listed (it could not be read, and that was reported): nothing of it is queued
         std::string f = entry.substr(0, entry.size() - 1);
         for (const ListedFile& file : listed->second) {
             if (file.name.front() == '~' || file.plainHidden)
                 continue;
-            queue.Add(TidyPath(f + "/" + file.name));
+            std::string path = TidyPath(f + "/" + file.name);
+            if (path.size() >= PATH_MAX) {
+                guard.fail(118, "Cannot read the file " + path + ": " + std::strerror(ENAMETOOLONG));
+                continue;
+            }
+            queue.Add(path);
             ++added;
         }
     }
@@ -324,16 +338,6 @@ bool ListingLess(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-bool HasUnsafeCharacters(std::string_view name) {
-    for (std::size_t i = 0; i < name.size();) {
-        bool valid = true;
-        char32_t cp = DecodeUtf8(name, i, &valid);
-        if (!valid || cp < 32 || (cp >= 127 && cp <= 159) || cp == '?')
-            return true;
-    }
-    return false;
-}
-
 bool IsExistingFile(const std::string& path) {
     // O_NONBLOCK: a FIFO must not hang the probe; it is refused below as not a regular file.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -368,7 +372,7 @@ int QueueFolderTree(const std::string& folder, const std::string& extension, Fil
     std::vector<std::string> folders{WithTrailingSeparator(folder)};
     WalkCache cache{"*." + extension, {}};
     Walk(folders, true, sink, events, &cache, openFault);
-    return QueueWalkedFiles(folders, cache, queue);
+    return QueueWalkedFiles(folders, cache, queue, sink);
 }
 
 void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, ReportSink& sink,
@@ -379,7 +383,7 @@ void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, 
             std::vector<std::string> folders{WithTrailingSeparator(p)};
             WalkCache cache{"*.*", {}};
             Walk(folders, true, sink, events, &cache, {});
-            QueueWalkedFiles(folders, cache, queue);
+            QueueWalkedFiles(folders, cache, queue, sink);
         } else {
             queue.Add(p);
         }

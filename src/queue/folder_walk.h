@@ -35,8 +35,6 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // Listing order: by name ignoring case, ties broken by the exact bytes.
 bool ListingLess(const std::string& a, const std::string& b);
 
-// True when the name is not valid UTF-8 or holds a control character (below 32, 127 to 159) or "?".
-bool HasUnsafeCharacters(std::string_view name);
 // True when the path names a regular file (after following links) that can be opened for reading.
 bool IsExistingFile(const std::string& path);
 
@@ -56,15 +54,17 @@ using FolderOpenFault = std::function<int(const std::string& folder)>;
 // Lets pending window events run; empty outside a window.
 using EventPump = std::function<void()>;
 
-// Appends every folder below the listed ones, level by level (each path ends with "/"). Folders that
-// cannot be listed because access is denied or they vanished are removed; links to folders are not entered.
-// A folder that cannot be opened or read for any other reason (out of descriptors, a disk error) stays and is
-// reported, naming the folder.
+// Appends every folder below the listed ones, level by level (each path ends with "/"), whatever bytes their
+// names hold and however long their paths grow. Folders that cannot be listed because access is denied or they
+// vanished are removed; links to folders are not entered. A folder that cannot be opened or read for any other
+// reason (out of descriptors, a disk error, a path longer than the system takes) stays and is reported, naming
+// the folder.
 void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse, ReportSink& sink,
                            const EventPump& events = {});
 
 // Queues the qualifying files of a folder tree: names matching "*." + extension, not beginning with "~",
-// openable, attribute value not exactly 34. Returns the number queued.
+// openable, attribute value not exactly 34. A file whose path is longer than the system takes is reported
+// instead, naming it. Returns the number queued.
 int QueueFolderTree(const std::string& folder, const std::string& extension, FileQueue& queue, ReportSink& sink,
                     const EventPump& events = {}, const FolderOpenFault& openFault = {});
 

@@ -339,6 +339,36 @@ TEST_F(CliTest, FoldersAreWalkedWithTheExtension) {
                                "/Quarterly Report.pptx\n");
 }
 
+TEST_F(CliTest, FoldersOfAnyNameAreWalkedAndPrintedMasked) {
+    // Each folder holds one deck; the list and the run show control characters as "?" (a "?" of the name is
+    // itself), while the files are read by their real names.
+    std::string tree = dir.path() + "/tree";
+    ::mkdir(tree.c_str(), 0755);
+    struct Case {
+        std::string folder, shown;
+    } cases[] = {
+        {"1 line\nbreak", "1 line?break"},
+        {"2 raw\x85", "2 raw?"},
+        {"3 encoded\xc2\x85", "3 encoded?"},
+        {"4 what?", "4 what?"},
+        {"5 \xff", "5 \xff"}, // a byte that is not UTF-8 and drives no terminal stays as it is
+    };
+    std::string listed, printed;
+    for (const Case& c : cases) {
+        ASSERT_EQ(::mkdir((tree + "/" + c.folder).c_str(), 0755), 0);
+        WriteFile(tree + "/" + c.folder + "/deck.pptx", ReadFile(deckB));
+        listed += tree + "/" + c.shown + "/deck.pptx\n";
+        printed += tree + "/" + c.shown + "/deck.pptx: Quarterly\n";
+    }
+    auto list = Cli({"--list", tree});
+    EXPECT_EQ(list.code, 0) << list.err;
+    EXPECT_EQ(list.out, listed);
+    auto text = Cli({"--print-text", tree});
+    EXPECT_EQ(text.code, 0) << text.err;
+    EXPECT_EQ(text.out, printed);
+    EXPECT_EQ(text.err, "5 printed, 0 without text, 0 failed\n");
+}
+
 TEST_F(CliTest, AFolderThatCannotBeReadFailsTheRunByName) {
     std::string tree = dir.path() + "/tree";
     ::mkdir(tree.c_str(), 0755);

@@ -195,6 +195,79 @@ TEST(PlacementMemo, ManyFilesOfOneNameAreReadOnceEachAndPlacedAsWithoutIt) {
     EXPECT_LE(memo.filesRead(), 3u * n);
 }
 
+TEST(PlacementMemo, AWalkStartsWhereTheLastStoppedYetFindsEveryTwin) {
+    // Three hundred different files of one name, most of one size, placed into a folder that already holds a
+    // different file, a folder and a twin of a later file under candidate names; then a twin of an earlier
+    // file of the run. With the memo every file lands where the walk without it puts it, a dry run gives the
+    // same names, a second run finds every file already there, and each file looks at a bounded number of
+    // candidates (without the walk's shortcut they grow with the files before it: 45,000 in all).
+    TempDir dir;
+    const int n = 300, twinOf = 120, foundBefore = 250;
+    std::vector<std::string> sources;
+    for (int i = 0; i < n; ++i) {
+        std::string bytes(i % 4 == 3 ? 3000 + i : 2000, 'x');
+        bytes.replace(0, std::to_string(i).size(), std::to_string(i));
+        sources.push_back(dir.file("src" + std::to_string(i) + ".bin"));
+        WriteFile(sources.back(), bytes);
+    }
+    sources.push_back(dir.file("twin.bin"));
+    WriteFile(sources.back(), ReadFile(sources[twinOf]));
+    auto folder = [&](const std::string& name) {
+        std::string out = dir.file(name);
+        EXPECT_EQ(::mkdir(out.c_str(), 0755), 0);
+        WriteFile(out + "/Deck (5).pptx", std::string(2000, 'y'));
+        EXPECT_EQ(::mkdir((out + "/Deck (12).pptx").c_str(), 0755), 0);
+        WriteFile(out + "/Deck (9).pptx", ReadFile(sources[foundBefore]));
+        return out;
+    };
+    // Each file's name in the folder and whether it was already there.
+    using Names = std::vector<std::pair<std::string, bool>>;
+    auto place = [&](const std::string& out, PlacementMemo* memo) {
+        Names names;
+        for (const std::string& source : sources) {
+            auto opened = SourceFile::open(source);
+            auto copy = WorkingCopy::create(out);
+            EXPECT_TRUE(opened && copy && copy.value()->fill(*opened.value()));
+            auto placed = PlaceWorkingCopy(*copy.value(), out + "/Deck.pptx", memo);
+            EXPECT_TRUE(placed) << placed.error();
+            names.emplace_back(placed->path.substr(out.size() + 1), placed->alreadyThere);
+        }
+        return names;
+    };
+
+    const Names reference = place(folder("reference"), nullptr);
+    EXPECT_EQ(reference[foundBefore], std::make_pair(std::string("Deck (9).pptx"), true));
+    EXPECT_EQ(reference[n], std::make_pair(reference[twinOf].first, true));
+    EXPECT_EQ(reference[n - 1].first, "Deck (302).pptx") << "the three names taken beforehand, less the twin";
+
+    const std::string out = folder("out");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "first run" : "second run");
+        PlacementMemo memo;
+        Names names = place(out, &memo);
+        for (int i = 0; i <= n; ++i) {
+            EXPECT_EQ(names[i].first, reference[i].first) << "file " << i;
+            EXPECT_EQ(names[i].second, reference[i].second || pass == 1) << "file " << i;
+        }
+        EXPECT_EQ(ListFolder(out).size(), n + 2u) << "the twin and the file found beforehand add nothing";
+        EXPECT_LE(memo.candidatesTried(), 3u * (n + 1));
+        EXPECT_LE(memo.filesRead(), 3u * (n + 1));
+    }
+
+    const std::string plannedOut = folder("planned");
+    PlacementMemo memo;
+    PlannedNames planned;
+    for (int i = 0; i <= n; ++i) {
+        auto plan = PlanPlacement(sources[i], plannedOut + "/Deck.pptx", planned, &memo);
+        ASSERT_TRUE(plan) << plan.error();
+        EXPECT_EQ(plan->path, plannedOut + "/" + reference[i].first) << "file " << i;
+        EXPECT_EQ(plan->alreadyThere, reference[i].second) << "file " << i;
+        planned.emplace(plan->path, sources[i]);
+    }
+    EXPECT_EQ(ListFolder(plannedOut).size(), 3u) << "a dry run writes nothing";
+    EXPECT_LE(memo.candidatesTried(), 3u * (n + 1));
+}
+
 TEST(WorkingCopy, CleanupRemovesOnlyTheProgramsOwnCopiesNobodyHolds) {
     TempDir dir;
     // A copy a killed run left: made by the program itself, its lock gone with the process.
@@ -257,6 +330,8 @@ TEST(PlaceWorkingCopy, ANameTheFileSystemRefusesIsReportedAsSuch) {
         {"FAT", EINVAL, "Q3?.pptx", false, true},
         {"bad encoding", EILSEQ, "Q3?.pptx", false, true},
         {"exFAT", ENOENT, "Q3?.pptx", false, true},
+        {"FAT through FUSE", EPERM, "Q3?.pptx", false, true},
+        {"forbidden, the folder gone", EPERM, "Q3?.pptx", true, false},
         {"a shorter limit than ours", ENAMETOOLONG, "Q3?.pptx", false, true},
         {"the folder gone", ENOENT, "Q3?.pptx", true, false},
         {"longer than any name", ENAMETOOLONG, tooLong, false, false},

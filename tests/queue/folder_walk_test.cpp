@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +21,109 @@ using namespace deckwright::test;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Folder names that other systems refuse or that a terminal cannot show, and a path past 260 characters.
+struct OddChain {
+    const char* label;
+    std::vector<std::string> folders; // each below the one before
+    bool pastWindowsLimit = false;
+};
+const OddChain kOddChains[] = {
+    {"question mark", {"what?"}},
+    {"line break", {"new\nline"}},
+    {"C1 control as a raw byte", {"c1\x85raw"}},
+    {"C1 control encoded", {"c1\xc2\x85"}},
+    {"bytes that are not UTF-8", {"bad\xff\xfe"}},
+    {"past 260 characters", {std::string(120, 'L'), std::string(120, 'M'), "deeper"}, true},
+};
+
+// Enters a folder for the scope and returns to the one it left.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& folder) : m_back(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        m_entered = m_back >= 0 && ::chdir(folder.c_str()) == 0;
+    }
+    ~WorkingFolder() {
+        if (m_back >= 0) {
+            (void)!::fchdir(m_back);
+            ::close(m_back);
+        }
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    int m_back;
+    bool m_entered = false;
+};
+
+// Removes a tree relative to its parent's descriptor: below PATH_MAX no path names its deepest folders.
+void RemoveTreeAt(int parent, const std::string& name) {
+    int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlinkat(parent, name.c_str(), 0);
+        return;
+    }
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::pair<std::string, bool>> entries;
+    while (dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            entries.emplace_back(e->d_name, e->d_type == DT_DIR);
+    for (const auto& [entry, isFolder] : entries) {
+        if (isFolder)
+            RemoveTreeAt(fd, entry);
+        else
+            ::unlinkat(fd, entry.c_str(), 0);
+    }
+    ::closedir(d);
+    ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
+// A chain of folders made one name at a time below a start folder, and removed the same way.
+class DeepChain {
+public:
+    explicit DeepChain(const std::string& start) : m_fd(::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        m_start = m_fd;
+        m_ok = m_fd >= 0;
+    }
+    ~DeepChain() {
+        if (m_fd != m_start)
+            ::close(m_fd);
+        if (m_start >= 0) {
+            if (!m_first.empty())
+                RemoveTreeAt(m_start, m_first);
+            ::close(m_start);
+        }
+    }
+    std::string enter(const std::string& name) {
+        int next = -1;
+        if (m_ok && ::mkdirat(m_fd, name.c_str(), 0755) == 0)
+            next = ::openat(m_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_first.empty())
+            m_first = name;
+        if (m_fd != m_start)
+            ::close(m_fd);
+        m_fd = next;
+        m_ok = m_ok && next >= 0;
+        return name;
+    }
+    void file(const char* name) {
+        int fd = m_ok ? ::openat(m_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
+        m_ok = fd >= 0 && ::write(fd, "x", 1) == 1;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    int m_fd;
+    int m_start;
+    bool m_ok;
+    std::string m_first;
+};
 
 class WalkTest : public ::testing::Test {
 protected:
@@ -30,6 +138,17 @@ protected:
         return p;
     }
     std::string root() const { return dir.path() + "/R"; }
+    // Builds R/top/<the chain's folders>/below holding "deck.ppt" and a "~deck.ppt" lock file; returns the
+    // deck's path.
+    std::string buildOddChain(const std::string& top, const OddChain& chain) {
+        std::string rel = top;
+        for (const std::string& f : chain.folders)
+            rel += "/" + f;
+        rel += "/below";
+        mk(rel);
+        touch(rel + "/~deck.ppt");
+        return touch(rel + "/deck.ppt");
+    }
     std::vector<std::string> walk(const std::string& start, EventPump events = {}) {
         std::vector<std::string> folders{start + "/"};
         GetSubDirectories2016(folders, true, reports, events);
@@ -54,15 +173,10 @@ TEST_F(WalkTest, LevelByLevelInListingOrder) {
     EXPECT_EQ(single, (std::vector<std::string>{r + "/c/"}));
 }
 
-TEST_F(WalkTest, SkipsLinksUnsafeNamesLongPathsAndVanishedFolders) {
+TEST_F(WalkTest, SkipsLinksAndVanishedFolders) {
     mk("A");
     fs::create_directory_symlink("..", root() + "/A/loop"); // a cycle through a link is never entered
-    mk("bad\x01name/below");
-    mk("bad\xff/below");
-    mk("what?/below");
-    mk("caf\xc3\xa9"); // letters of any script are safe
-    std::string longName(120, 'L');
-    mk(longName + "/" + longName + "/" + "deeper"); // past 260 characters nothing is listed
+    mk("caf\xc3\xa9");
     mk("gone/inner");
     std::string r = root();
     int calls = 0;
@@ -72,10 +186,97 @@ TEST_F(WalkTest, SkipsLinksUnsafeNamesLongPathsAndVanishedFolders) {
             fs::remove_all(r + "/gone");
     });
     EXPECT_GT(calls, 2);
-    std::vector<std::string> expected{r + "/", r + "/A/", r + "/caf\xc3\xa9/", r + "/" + longName + "/",
-                                      r + "/" + longName + "/" + longName + "/"};
-    EXPECT_EQ(folders, expected);
+    EXPECT_EQ(folders, (std::vector<std::string>{r + "/", r + "/A/", r + "/caf\xc3\xa9/"}));
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WalkTest, FoldersOfAnyNameOrDepthAreWalked) {
+    std::string r = root();
+    for (std::size_t i = 0; i < std::size(kOddChains); ++i) {
+        const OddChain& c = kOddChains[i];
+        SCOPED_TRACE(c.label);
+        std::string top = r + "/" + std::to_string(i);
+        std::string deck = buildOddChain(std::to_string(i), c);
+        ASSERT_TRUE(IsExistingFile(deck));
+        if (c.pastWindowsLimit) {
+            ASSERT_GT(deck.rfind('/'), 260u); // the folder's own path passes 260 characters
+        }
+        // The extension walk and a drop (every file) both reach it; the "~" rule still holds below it.
+        FileQueue byExtension;
+        EXPECT_EQ(QueueFolderTree(top, "ppt", byExtension, reports), 1);
+        EXPECT_EQ(byExtension.Items(), (std::vector<std::string>{deck}));
+        FileQueue dropped;
+        QueueDroppedPaths({top}, dropped, reports);
+        EXPECT_EQ(dropped.Items(), (std::vector<std::string>{deck}));
+        std::vector<std::string> folders{top + "/"};
+        GetSubDirectories2016(folders, true, reports);
+        EXPECT_EQ(folders.back(), deck.substr(0, deck.rfind('/') + 1));
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WalkTest, RelativeAndAbsoluteStartsQueueTheSameFiles) {
+    std::vector<std::string> decks;
+    for (std::size_t i = 0; i < std::size(kOddChains); ++i)
+        decks.push_back(buildOddChain(std::to_string(i), kOddChains[i]));
+    FileQueue absolute, dropAbsolute;
+    QueueFolderTree(root(), "ppt", absolute, reports);
+    QueueDroppedPaths({root()}, dropAbsolute, reports);
+    FileQueue relative, dropRelative;
+    {
+        WorkingFolder here(dir.path());
+        ASSERT_TRUE(here.entered());
+        QueueFolderTree("R", "ppt", relative, reports);
+        QueueDroppedPaths({"R"}, dropRelative, reports);
+    }
+    EXPECT_TRUE(reports.empty());
+    std::sort(decks.begin(), decks.end());
+    std::vector<std::string> walked = absolute.Items();
+    std::sort(walked.begin(), walked.end());
+    EXPECT_EQ(walked, decks);
+    auto anchored = [&](const FileQueue& q) {
+        std::vector<std::string> items;
+        for (const std::string& item : q.Items())
+            items.push_back(dir.path() + "/" + item);
+        return items;
+    };
+    EXPECT_EQ(anchored(relative), absolute.Items());
+    EXPECT_EQ(anchored(dropRelative), dropAbsolute.Items());
+    EXPECT_EQ(dropAbsolute.Items(), absolute.Items());
+}
+
+TEST_F(WalkTest, PathsLongerThanTheSystemTakesAreReportedNotDropped) {
+    // A chain of folders whose last one, "near", has a path of PATH_MAX - 8 bytes. Below it, "a.ppt" and
+    // "ab.ppt" still fit (PATH_MAX - 2 and - 1 bytes), while "abc.ppt" and the folder "toolong" reach PATH_MAX,
+    // which the system refuses. Such paths can only be made one name at a time, relative to a descriptor.
+    const std::size_t nearLength = PATH_MAX - 8;
+    mk("");
+    std::string r = root();
+    touch("deck.ppt");
+    DeepChain chain(r);
+    ASSERT_TRUE(chain.ok());
+    std::string near = r;
+    while (nearLength - near.size() - 1 > 255)
+        near += "/" + chain.enter(std::string(200, 'd'));
+    near += "/" + chain.enter(std::string(nearLength - near.size() - 1, 'n'));
+    ASSERT_EQ(near.size(), nearLength);
+    for (const char* f : {"a.ppt", "ab.ppt", "abc.ppt"})
+        chain.file(f);
+    chain.enter("toolong");
+    chain.file("lost.ppt");
+    ASSERT_TRUE(chain.ok());
+
+    FileQueue queue;
+    EXPECT_EQ(QueueFolderTree(r, "ppt", queue, reports), 3);
+    EXPECT_EQ(queue.Items(), (std::vector<std::string>{r + "/deck.ppt", near + "/a.ppt", near + "/ab.ppt"}));
+    for (const std::string& item : queue.Items())
+        EXPECT_TRUE(IsExistingFile(item)) << item.size(); // the system takes every queued path
+    ASSERT_EQ(reports.reports().size(), 2u);
+    const std::string tooLong = std::strerror(ENAMETOOLONG);
+    EXPECT_EQ(reports.reports()[0].description, "Cannot read the folder " + near + "/toolong/: " + tooLong);
+    EXPECT_EQ(reports.reports()[1].description, "Cannot read the file " + near + "/abc.ppt: " + tooLong);
+    for (const auto& report : reports.reports())
+        EXPECT_EQ(report.location, location::kGetSubDirectories);
 }
 
 TEST_F(WalkTest, DeniedFolderDropsOutAndSiblingsAreWalked) {
@@ -206,10 +407,6 @@ TEST(Attributes, MapToTheValuesTheRulesTest) {
     EXPECT_EQ(AttributeValue(dir.file("link")), 32 + 1024);
     EXPECT_EQ(AttributeValue(dir.path()) & 16, 16);
     EXPECT_EQ(AttributeValue(dir.file("none")), -1);
-    EXPECT_TRUE(HasUnsafeCharacters("a\x1f"));
-    EXPECT_TRUE(HasUnsafeCharacters("\xc2\x85"));
-    EXPECT_TRUE(HasUnsafeCharacters("a?"));
-    EXPECT_FALSE(HasUnsafeCharacters("\xd0\x9f\xe6\x97\xa5"));
 }
 
 TEST_F(WalkTest, FolderTreeQueuesQualifyingFilesInWalkOrder) {
