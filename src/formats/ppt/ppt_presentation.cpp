@@ -1232,6 +1232,51 @@ Status MergePersistDirectory(CfbStream& doc, std::uint64_t offset, PersistMap& p
     return {};
 }
 
+// The edits the walk from the Current User stream left out, newest first. Offsets to previous edits are all a
+// stream has to chain its edits, so once one is damaged the older edits are found only among the stream's
+// top-level records, read one header at a time from the start up to the first that does not fit. The walk is
+// linear in the stream and stops when the edits would pass the same bound as the chain's.
+Result<std::vector<std::uint64_t>> UnreachedEdits(CfbStream& doc, const std::unordered_set<std::uint64_t>& seen) {
+    std::vector<std::uint64_t> edits;
+    for (std::uint64_t at = 0; doc.size() - at >= kHeaderSize;) {
+        if (doc.cancelled())
+            return ReadCancelled();
+        auto r = ReadRecordAt(doc, at, doc.size());
+        if (!r)
+            break;
+        if (r->type == kUserEditAtom && r->length >= kUserEditLength && !seen.count(at)) {
+            if (seen.size() + edits.size() >= kMaxEdits)
+                return limits::Passed(
+                    RecordDamaged("the chain of saved edits is longer than " + std::to_string(kMaxEdits)));
+            edits.push_back(at);
+        }
+        at = r->end();
+    }
+    // Fast saves append, so the later an edit lies in the stream the newer it is.
+    std::reverse(edits.begin(), edits.end());
+    return edits;
+}
+
+// Fills the ids the chain left out from the persist directories of the edits it did not reach, newest first.
+// The chain's own entries stay, and the directories count against the same bytes and objects as the chain's.
+Status MergeUnreachedEdits(CfbStream& doc, DocumentIndex& index, const std::unordered_set<std::uint64_t>& seen,
+                           std::unordered_set<std::uint64_t>& directories, std::uint64_t& directoryBytes,
+                           PptReadCounts* counts) {
+    auto edits = UnreachedEdits(doc, seen);
+    if (!edits)
+        return edits.failure();
+    for (std::uint64_t at : edits.value()) {
+        auto edit = ReadUserEdit(doc, at);
+        if (!edit)
+            return edit.failure();
+        if (directories.insert(edit->persistDirectory).second)
+            if (Status s = MergePersistDirectory(doc, edit->persistDirectory, index.persist, directoryBytes, counts);
+                !s)
+                return s.failure();
+    }
+    return {};
+}
+
 Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc, PptReadCounts* counts) {
     auto current = CurrentEditOffset(file);
     if (!current)
@@ -1265,6 +1310,18 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc, PptReadC
             break;
         at = edit->lastEdit;
     }
+    // A chain that lost its link to older edits (one naming itself as its previous, say) lacks objects that
+    // only those gave; they are looked for once, and only when an object the document needs is missing.
+    bool lookedFurther = false;
+    auto lookFurther = [&]() -> Status {
+        if (lookedFurther)
+            return {};
+        lookedFurther = true;
+        return MergeUnreachedEdits(doc, index, seen, directories, directoryBytes, counts);
+    };
+    if (!index.persist.count(latest->documentId))
+        if (Status s = lookFurther(); !s)
+            return s.failure();
 
     if (latest->cryptSessionId) {
         auto it = index.persist.find(*latest->cryptSessionId);
@@ -1321,6 +1378,12 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc, PptReadC
             }
         }
     }
+    const bool missing = (index.notesMasterId != 0 && !index.persist.count(index.notesMasterId)) ||
+                         std::any_of(index.slides.begin(), index.slides.end(),
+                                     [&](const SlideEntry& slide) { return !index.persist.count(slide.persistId); });
+    if (missing)
+        if (Status s = lookFurther(); !s)
+            return s.failure();
     return index;
 }
 

@@ -124,6 +124,51 @@ TEST_F(PptReader, SavedEditsThatLoopAreReadUpToTheLoop) {
     EXPECT_EQ(p->shapeText(2, 1).value(), "Second, edited");
 }
 
+TEST_F(PptReader, ObjectsAChainLostAreFoundInTheEditsItDidNotReach) {
+    // Three saves: the original (slides 1 and 2), one rewriting slide 2, one rewriting only the document record and
+    // naming itself as its previous edit. The chain from the current user then gives the document alone.
+    auto build = [](bool slideOneInAnyEdit) {
+        PptDeck deck;
+        deck.slides = {{TextBoxShape(u"First")}, {TextBoxShape(u"Second")}};
+        PptFile file = BuildPpt(deck);
+        auto u32At = [&file](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t i = 4; i-- > 0;)
+                value = (value << 8) | static_cast<unsigned char>(file.document[at + i]);
+            return value;
+        };
+        std::uint32_t original = file.userEditOffset;
+        file.addEdit(4, SlideRecord({TextBoxShape(u"Second, edited")}));
+        file.addEdit(1, file.document.substr(file.documentOffset, 8 + u32At(file.documentOffset + 4)));
+        PutU32(file.document, file.userEditOffset + 16, file.userEditOffset);
+        if (!slideOneInAnyEdit) {
+            // The original directory gives its four objects under ids 10 to 13.
+            PutU32(file.document, u32At(original + 20) + 8, (4u << 20) | 10);
+        }
+        return file;
+    };
+    {
+        SCOPED_TRACE("an older edit has every object");
+        auto p = open(build(true));
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->slideCount().value(), 2);
+        EXPECT_EQ(p->shapeText(1, 1).value(), "First");
+        EXPECT_EQ(p->shapeText(2, 1).value(), "Second, edited"); // the newer of the two edits that give it
+    }
+    {
+        SCOPED_TRACE("no edit has slide 1");
+        auto p = open(build(false));
+        ASSERT_TRUE(p);
+        auto first = p->shapeText(1, 1);
+        ASSERT_FALSE(first.ok());
+        EXPECT_EQ(first.kind(), FailureKind::Damaged);
+        EXPECT_EQ(
+            first.error(),
+            "The file is damaged: PowerPoint Document: slide 1: persist object 3 is not in the persist directory");
+        EXPECT_EQ(p->shapeText(2, 1).value(), "Second, edited");
+    }
+}
+
 TEST_F(PptReader, SavedEditsSharingADirectoryReadItOnce) {
     PptDeck deck;
     deck.slides = {{TextBoxShape(u"Shared")}};
