@@ -20,6 +20,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -27,6 +28,7 @@
 #include <new>
 #include <random>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace deckwright {
@@ -591,6 +593,171 @@ Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, st
     return {};
 }
 
+namespace {
+
+// The folder's placing lock, there only while a run places by reservation (see PlaceWorkingCopy). Its bytes are
+// the journal: kJournalHead, a state byte (kActive while a name is being reserved, kClear otherwise), a newline
+// and that name with a newline. The name is written while the state says clear and the state flipped by itself
+// after, so that a kill or a failed write never leaves an active state naming half a name.
+constexpr const char* kPlacingLock = ".deckwright-placing.lock";
+constexpr std::string_view kJournalHead = "deckwright placing ";
+constexpr char kActive = 'A', kClear = '-';
+// How long a run waits for another run's placing lock before it gives the name up: a live holder keeps it for a
+// few calls, so only a stopped process makes a run wait that long.
+constexpr auto kLockWait = std::chrono::seconds(30);
+// Times a lock file may be found replaced between opening and locking it before something is wrong.
+constexpr int kLockReopens = 1000;
+
+// The folder part of a path, with its slash; empty for a bare name (the working directory).
+std::string FolderPart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+struct Journal {
+    bool active = false;
+    std::string name; // when active
+};
+
+// The journal in the lock file; nullopt when the file is not one (someone else's file under that name).
+std::optional<Journal> ReadJournal(int fd) {
+    char buf[kJournalHead.size() + 2 + kMaxNameBytes + 1];
+    auto got = ReadAt(fd, 0, buf, sizeof buf);
+    if (!got)
+        return std::nullopt;
+    std::string_view text(buf, got.value());
+    if (text.empty())
+        return Journal{}; // just created
+    if (text.size() < kJournalHead.size() + 2 || !text.starts_with(kJournalHead) ||
+        text[kJournalHead.size() + 1] != '\n')
+        return std::nullopt;
+    char state = text[kJournalHead.size()];
+    if (state == kClear)
+        return Journal{};
+    std::string_view rest = text.substr(kJournalHead.size() + 2);
+    std::size_t end = rest.find('\n');
+    if (state != kActive || end == 0 || end == std::string_view::npos)
+        return std::nullopt;
+    std::string_view name = rest.substr(0, end);
+    if (name.find('/') != std::string_view::npos || name == "." || name == "..")
+        return std::nullopt;
+    return Journal{true, std::string(name)};
+}
+
+// 0 or an errno value.
+int WriteJournal(int fd, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
+        ssize_t w = ::pwrite(fd, bytes.data(), bytes.size(), at);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return w < 0 ? errno : EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(w));
+        at += w;
+    }
+    return 0;
+}
+
+int SetJournalState(int fd, char state) {
+    return WriteJournal(fd, std::string_view(&state, 1), static_cast<off_t>(kJournalHead.size()));
+}
+
+enum class LockTry { Taken, Busy, Replaced, Failed };
+
+// Opens the folder's placing lock (creating it when `create`) and takes it when free. The lock counts only while
+// the name still names the locked file: a holder removes the name before letting go, and whoever locked the
+// file meanwhile must start again on the next one (Replaced; also when there is none and `create` is false).
+LockTry TryPlacingLock(const std::string& folder, bool create, UniqueFd& out, int& err) {
+    const std::string path = folder + kPlacingLock;
+    UniqueFd fd(
+        ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0), 0600));
+    if (!fd) {
+        err = errno;
+        return err == ENOENT && !create ? LockTry::Replaced : LockTry::Failed;
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        err = errno;
+        return err == EWOULDBLOCK ? LockTry::Busy : LockTry::Failed;
+    }
+    struct stat held {
+    }, named{};
+    if (::fstat(fd.get(), &held) != 0) {
+        err = errno;
+        return LockTry::Failed;
+    }
+    if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return LockTry::Replaced;
+    // Someone else's file under that name is neither written to nor removed.
+    if (!S_ISREG(held.st_mode) || !ReadJournal(fd.get())) {
+        err = EBUSY;
+        return LockTry::Failed;
+    }
+    out = std::move(fd);
+    return LockTry::Taken;
+}
+
+// Takes the folder's placing lock, waiting for a live run that holds it; 0 or an errno value.
+int TakePlacingLock(const std::string& folder, const FileSystemCalls& calls, UniqueFd& out) {
+    const auto until = std::chrono::steady_clock::now() + kLockWait;
+    auto pause = std::chrono::milliseconds(1);
+    bool told = false;
+    for (int reopened = 0;;) {
+        int err = 0;
+        switch (TryPlacingLock(folder, true, out, err)) {
+        case LockTry::Taken:
+            return 0;
+        case LockTry::Failed:
+            // A FUSE file system looks the name up and opens it in two requests: the last holder's removal in
+            // between makes the open say ENOENT, although the folder is there.
+            if (err == ENOENT && ++reopened <= kLockReopens)
+                continue;
+            return err;
+        case LockTry::Replaced:
+            if (++reopened > kLockReopens)
+                return EAGAIN;
+            continue;
+        case LockTry::Busy:
+            break;
+        }
+        if (!told && calls.reached) {
+            told = true;
+            calls.reached(PlacingStep::Waiting);
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return EWOULDBLOCK;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
+// Deals with what a holder killed while reserving left: the name its journal names is removed while it holds
+// an empty regular file, which only the killed run's reservation can be (a file found there before is never
+// journaled); a name holding bytes holds the copy it placed and stays. 0 or an errno value; the journal stays
+// active while its reservation could not be removed.
+int FinishKilledPlacing(const std::string& folder, int lock, int& removed) {
+    auto journal = ReadJournal(lock);
+    if (!journal || !journal->active)
+        return 0;
+    const std::string path = folder + journal->name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            return errno;
+        ++removed;
+    }
+    return SetJournalState(lock, kClear);
+}
+
+// Lets the lock go, the name first when the journal is clear, so that the file does not stay in the folder; an
+// active journal stays for the next run to finish.
+void DropPlacingLock(const std::string& folder, UniqueFd& lock, bool clear) {
+    if (clear)
+        ::unlink((folder + kPlacingLock).c_str());
+    lock.reset();
+}
+
+} // namespace
+
 int RemoveStaleWorkingCopies(const std::string& folder) {
     int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0)
@@ -601,6 +768,12 @@ int RemoveStaleWorkingCopies(const std::string& folder) {
         return 0;
     }
     int removed = 0;
+    // A killed run's placing lock (with its journal) is finished first: it may name a reservation.
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    UniqueFd lock;
+    int err = 0;
+    if (TryPlacingLock(prefix, false, lock, err) == LockTry::Taken)
+        DropPlacingLock(prefix, lock, FinishKilledPlacing(prefix, lock.get(), removed) == 0);
     while (dirent* e = ::readdir(dir)) {
         if (!IsWorkingCopyName(e->d_name))
             continue;
@@ -646,31 +819,115 @@ Result<bool> SameBytes(const std::string& a, const std::string& b) {
 
 namespace {
 
-// Renames without replacing: EEXIST when the target exists.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return errno;
-    // File systems without RENAME_NOREPLACE: a hard link never replaces either.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) == 0)
-            return 0;
-        // The copy would keep two names; take the new one back so that the failure places nothing.
-        int err = errno;
-        ::unlink(to.c_str());
+// Where the file system has neither a rename that never replaces nor hard links: reserves the name as an
+// empty file created exclusively and renames the copy over it, under the folder's placing lock, with the journal
+// naming the name before it is reserved; see PlaceWorkingCopy. 0, EEXIST when the name is taken, or an errno
+// value.
+int PlaceByReserving(const std::string& from, const std::string& to, const FileSystemCalls& calls) {
+    const std::string folder = FolderPart(to);
+    const std::string name = to.substr(folder.size());
+    auto reach = [&](PlacingStep step) {
+        if (calls.reached)
+            calls.reached(step);
+    };
+    UniqueFd lock;
+    if (int err = TakePlacingLock(folder, calls, lock))
+        return err;
+    int removed = 0;
+    if (int err = FinishKilledPlacing(folder, lock.get(), removed)) {
+        DropPlacingLock(folder, lock, false);
         return err;
     }
-    if (errno == EEXIST)
+    reach(PlacingStep::Locked);
+    // Ends with the journal clear when it could be cleared, the lock let go.
+    auto done = [&](int result) {
+        bool clear = SetJournalState(lock.get(), kClear) == 0;
+        if (clear)
+            reach(PlacingStep::Cleared);
+        DropPlacingLock(folder, lock, clear);
+        return result;
+    };
+    // Only a name found free is journaled, so that a file that was there before is never taken for a
+    // reservation.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        DropPlacingLock(folder, lock, true);
         return EEXIST;
-    // Neither (FAT, some network file systems): reserve the name exclusively, then rename over our reservation.
-    if (!UniqueFd(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)))
-        return errno;
-    if (::rename(from.c_str(), to.c_str()) == 0)
-        return 0;
-    int err = errno;
-    ::unlink(to.c_str());
-    return err;
+    }
+    if (errno != ENOENT) {
+        int err = errno;
+        DropPlacingLock(folder, lock, true);
+        return err;
+    }
+    const std::string record = std::string(kJournalHead) + kClear + '\n' + name + '\n';
+    if (int err = WriteJournal(lock.get(), record, 0); err != 0 || (err = SetJournalState(lock.get(), kActive)) != 0)
+        return done(err);
+    reach(PlacingStep::Journaled);
+    UniqueFd reservation(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+    if (!reservation)
+        return done(errno);
+    // Closed before the rename: a FUSE file system keeps a file that is open when replaced as a hidden one.
+    reservation.reset();
+    reach(PlacingStep::Reserved);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        int err = errno;
+        if (::unlink(to.c_str()) != 0 && errno != ENOENT) {
+            DropPlacingLock(folder, lock, false); // the journal still names the reservation
+            return err;
+        }
+        return done(err);
+    }
+    reach(PlacingStep::Renamed);
+    return done(0);
+}
+
+// Whether a run may be placing by reservation in the folder: its placing lock file is there. If so, this waits
+// for its turn (finishing what a killed run left) and says true.
+bool AwaitedOtherPlacing(const std::string& folder, const FileSystemCalls& calls) {
+    struct stat st {};
+    if (::lstat((folder + kPlacingLock).c_str(), &st) != 0)
+        return false;
+    UniqueFd lock;
+    if (TakePlacingLock(folder, calls, lock) != 0)
+        return false;
+    int removed = 0;
+    DropPlacingLock(folder, lock, FinishKilledPlacing(folder, lock.get(), removed) == 0);
+    return true;
+}
+
+// Renames without replacing: EEXIST when the target exists.
+int RenameNoReplace(const std::string& from, const std::string& to, const FileSystemCalls& calls) {
+    if (calls.renameNoReplace)
+        return calls.renameNoReplace(from, to);
+    // The kernel itself says EEXIST to both calls where the name is taken, before the file system could refuse
+    // the call: the name may then hold another run's empty reservation (or a killed run's), to be waited for
+    // (or removed) and the name tried again, rather than compared.
+    for (int round = 0;; ++round) {
+        int err = calls.renameExclusive ? calls.renameExclusive(from, to)
+                  : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                                     : errno;
+        if (err == 0)
+            return 0;
+        if (err != EEXIST && err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
+            return err;
+        // File systems without RENAME_NOREPLACE: a hard link never replaces either.
+        if (err != EEXIST)
+            err = calls.link ? calls.link(from, to) : ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+        if (err == 0) {
+            if (::unlink(from.c_str()) == 0)
+                return 0;
+            // The copy would keep two names; take the new one back so that the failure places nothing.
+            err = errno;
+            ::unlink(to.c_str());
+            return err;
+        }
+        if (err == EEXIST) {
+            if (round < kLockReopens && AwaitedOtherPlacing(FolderPart(to), calls))
+                continue;
+            return EEXIST;
+        }
+        return PlaceByReserving(from, to, calls);
+    }
 }
 
 // Whether a failed rename to candidate says that the output folder's file system will not take the name, as
@@ -771,8 +1028,7 @@ Result<Placement> PlaceWorkingCopy(WorkingCopy& copy, const std::string& destina
                         ourBytes ? ours.checksum : std::nullopt);
     };
     return WalkCandidates(destination, memo, ours, [&](const std::string& candidate) -> Result<Candidate> {
-        int err = copy.m_calls.renameNoReplace ? copy.m_calls.renameNoReplace(copy.m_path, candidate)
-                                               : RenameNoReplace(copy.m_path, candidate);
+        int err = RenameNoReplace(copy.m_path, candidate, copy.m_calls);
         if (err == 0) {
             copy.m_present = false;
             copy.remove();

@@ -52,13 +52,32 @@ struct Placement {
     bool alreadyThere = false; // an identical file was found there; nothing was written
 };
 
+// Where placing stands when the file system offers neither a rename that never replaces nor hard links, so
+// that it reserves the name instead (see PlaceWorkingCopy).
+enum class PlacingStep {
+    Waiting,   // another run holds the folder's placing lock: this one waits for it
+    Locked,    // the lock is held; whatever a killed holder left is dealt with
+    Journaled, // the journal names the name about to be reserved
+    Reserved,  // the name holds an empty reservation
+    Renamed,   // the copy replaced the reservation
+    Cleared,   // the journal is clear; the lock file is about to go
+};
+
 // The calls of copying and placing that some file systems refuse (FAT, exFAT, FUSE ones), as an object a test
 // can hand in to have them refuse as a file system it cannot mount would. Each returns 0 or an errno value;
 // an unset one is the real call.
 struct FileSystemCalls {
     std::function<int(int fd, mode_t mode)> setMode;
-    // Renames without ever replacing a file: EEXIST when `to` exists.
+    // Renames without ever replacing a file: EEXIST when `to` exists. When set, it stands for every way of
+    // placing below.
     std::function<int(const std::string& from, const std::string& to)> renameNoReplace;
+    // renameat2 with RENAME_NOREPLACE (EINVAL where the file system lacks it: exFAT, FAT through FUSE).
+    std::function<int(const std::string& from, const std::string& to)> renameExclusive;
+    // A hard link (EPERM where the file system has none).
+    std::function<int(const std::string& from, const std::string& to)> link;
+    // Told of each step of placing by reservation as it is reached: a test stops the process there, or
+    // holds the step while another run starts.
+    std::function<void(PlacingStep)> reached;
 };
 
 // A hidden working copy in the output folder (".deckwright-" + 6 random letters or digits + ".part"), created
@@ -105,8 +124,10 @@ private:
 };
 
 // Removes the working copies that runs killed before they could clean up left in the folder: every regular file
-// named exactly as WorkingCopy names them whose lock can be taken (a live run holds the lock on its own). Returns
-// how many were removed; failures are ignored (a copy that stays is only a hidden file).
+// named exactly as WorkingCopy names them whose lock can be taken (a live run holds the lock on its own). Also
+// finishes what a run killed while placing by reservation left (see PlaceWorkingCopy): its empty reservation
+// goes, its placed copy stays, and so does its placing lock's file. Returns how many working copies and
+// reservations were removed; failures are ignored (a copy that stays is only a hidden file).
 int RemoveStaleWorkingCopies(const std::string& folder);
 
 // What a run has learnt of the names it met in its output folder: the size of the file each one holds and,
@@ -191,7 +212,12 @@ private:
 std::string CandidateName(const std::string& destination, int k);
 
 // Moves the filled working copy to the first free candidate without ever replacing a file; stops at a
-// candidate that already holds the same bytes. Fails without placing anything when the source changed since
+// candidate that already holds the same bytes. Where the file system has neither a rename that never replaces
+// nor hard links, a name is reserved as an empty file created exclusively and the copy renamed over it, under
+// the folder's placing lock (".deckwright-placing.lock", flock'ed, there only while a run places): so no run
+// ever compares its bytes with another's empty reservation, and the lock file's journal names the name being
+// reserved, so that the empty file of a run killed meanwhile is told from a user's empty file and removed by
+// the next run to take the lock (or the clean-up). Fails without placing anything when the source changed since
 // it was copied, as the text read from it may then not describe the copy. A name the output folder's file
 // system refuses (FAT's "?", say) fails as NameRefused.
 // memo, when given, is the run's: it is consulted and taught.

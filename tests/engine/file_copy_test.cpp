@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace deckwright;
@@ -389,4 +393,212 @@ TEST(PlaceWorkingCopy, CouldNotCompareIsAFailureNotADifference) {
     EXPECT_EQ(said.substr(lines + 1),
               "Cannot compare " + dir.file("Deck.pptx") + " with " + dir.file("src.pptx") + ": " + tooMany);
     EXPECT_EQ(ListFolder(dir.path()), (std::vector<std::string>{"Deck.pptx", "src.pptx"})) << "nothing placed twice";
+}
+
+namespace {
+
+// The calls of a file system with neither a rename that never replaces nor hard links (exFAT, FAT through FUSE),
+// which places by reserving names. As there, the kernel says EEXIST to both calls where the name is taken.
+FileSystemCalls ReservingFileSystem() {
+    auto refuse = [](int err) {
+        return [err](const std::string&, const std::string& to) {
+            struct stat st {};
+            return ::lstat(to.c_str(), &st) == 0 ? EEXIST : err;
+        };
+    };
+    FileSystemCalls fs;
+    fs.renameExclusive = refuse(EINVAL);
+    fs.link = refuse(EPERM);
+    return fs;
+}
+
+const char* StepName(PlacingStep step) {
+    switch (step) {
+    case PlacingStep::Waiting:
+        return "waiting";
+    case PlacingStep::Locked:
+        return "locked";
+    case PlacingStep::Journaled:
+        return "journaled";
+    case PlacingStep::Reserved:
+        return "reserved";
+    case PlacingStep::Renamed:
+        return "renamed";
+    case PlacingStep::Cleared:
+        return "cleared";
+    }
+    return "?";
+}
+
+constexpr PlacingStep kReservingSteps[] = {PlacingStep::Locked, PlacingStep::Journaled, PlacingStep::Reserved,
+                                           PlacingStep::Renamed, PlacingStep::Cleared};
+
+} // namespace
+
+TEST(PlaceByReserving, ARunKilledAtAnyStepLeavesNothingTheNextRunDoesNotFinishOrRemove) {
+    // A run killed at each step of placing by reservation, then the same bytes placed again (as by a rerun of
+    // the batch), with the clean-up first as a run does, or without it as a run that was already going when the
+    // other was killed: the bytes end under one name, the one an uninterrupted run gives, and neither an empty
+    // reservation, the lock file nor a working copy stays. A user's empty file under the first name is never
+    // taken for a reservation.
+    struct Row {
+        std::optional<PlacingStep> killedAt; // nullopt: the first run completes
+        bool cleanUpFirst;
+        bool userEmptyFile;
+    };
+    std::vector<Row> rows;
+    for (bool user : {false, true})
+        for (bool cleanUp : {true, false}) {
+            rows.push_back({std::nullopt, cleanUp, user});
+            for (PlacingStep step : kReservingSteps)
+                rows.push_back({step, cleanUp, user});
+        }
+    TempDir dir;
+    const std::string bytes(70000, 'd');
+    WriteFile(dir.file("src.pptx"), bytes);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.killedAt ? StepName(*row.killedAt) : "not killed") +
+                     (row.cleanUpFirst ? ", cleaned up" : ", not cleaned up") +
+                     (row.userEmptyFile ? ", a user's empty file" : ""));
+        const std::string out = dir.file("out");
+        ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
+        if (row.userEmptyFile)
+            WriteFile(out + "/Deck.pptx", "");
+        const std::string name = row.userEmptyFile ? "Deck (2).pptx" : "Deck.pptx";
+        int status = -1;
+        std::string said = InChild(
+            [&] {
+                FileSystemCalls fs = ReservingFileSystem();
+                fs.reached = [&](PlacingStep step) {
+                    if (row.killedAt == step)
+                        ::_exit(3);
+                };
+                auto copy = WorkingCopy::create(out, 0600, fs);
+                if (!copy || !copy.value()->fill(dir.file("src.pptx")))
+                    return std::string("cannot arrange");
+                auto placed = PlaceWorkingCopy(*copy.value(), out + "/Deck.pptx");
+                return placed ? placed->path : placed.error();
+            },
+            &status);
+        ASSERT_EQ(status, row.killedAt ? 3 : 0) << said;
+        if (!row.killedAt) {
+            EXPECT_EQ(said, out + "/" + name);
+        }
+
+        const bool placedBefore = !row.killedAt || *row.killedAt >= PlacingStep::Renamed;
+        if (row.cleanUpFirst) {
+            // The killed run's working copy while it had one, and its reservation while it was empty.
+            int stale = !placedBefore ? 1 + (*row.killedAt == PlacingStep::Reserved) : 0;
+            EXPECT_EQ(RemoveStaleWorkingCopies(out), stale);
+        }
+        auto copy = WorkingCopy::create(out, 0600, ReservingFileSystem());
+        ASSERT_TRUE(copy && copy.value()->fill(dir.file("src.pptx")));
+        auto placed = PlaceWorkingCopy(*copy.value(), out + "/Deck.pptx");
+        ASSERT_TRUE(placed) << placed.error();
+        EXPECT_EQ(placed->path, out + "/" + name);
+        EXPECT_EQ(placed->alreadyThere, placedBefore);
+        copy.value().reset();
+        if (!row.cleanUpFirst)
+            RemoveStaleWorkingCopies(out); // the working copy only the clean-up removes
+
+        std::vector<std::string> expected{name};
+        if (row.userEmptyFile)
+            expected.push_back("Deck.pptx");
+        EXPECT_EQ(ListFolder(out), expected);
+        EXPECT_EQ(ReadFile(out + "/" + name), bytes);
+        if (row.userEmptyFile) {
+            EXPECT_EQ(ReadFile(out + "/Deck.pptx"), "");
+        }
+        std::filesystem::remove_all(out);
+    }
+}
+
+TEST(PlaceByReserving, TwoRunsAtOncePlaceTheSameBytesOnce) {
+    // One run is held at each step of placing by reservation while a second places the same bytes under the
+    // same name: the second waits for the first instead of taking its empty reservation for other bytes, then
+    // finds them already there.
+    TempDir dir;
+    const std::string bytes(50000, 't');
+    WriteFile(dir.file("src.pptx"), bytes);
+    for (PlacingStep held : kReservingSteps) {
+        SCOPED_TRACE(StepName(held));
+        const std::string out = dir.file("out");
+        ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool firstHeld = false, firstDone = false, release = false, secondWaited = false;
+        FileSystemCalls firstCalls = ReservingFileSystem();
+        firstCalls.reached = [&](PlacingStep step) {
+            if (step != held)
+                return;
+            std::unique_lock lock(mutex);
+            firstHeld = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+        };
+        FileSystemCalls secondCalls = ReservingFileSystem();
+        secondCalls.reached = [&](PlacingStep step) {
+            if (step != PlacingStep::Waiting)
+                return;
+            std::lock_guard lock(mutex);
+            secondWaited = release = true;
+            changed.notify_all();
+        };
+        auto first = WorkingCopy::create(out, 0600, firstCalls);
+        auto second = WorkingCopy::create(out, 0600, secondCalls);
+        ASSERT_TRUE(first && first.value()->fill(dir.file("src.pptx")));
+        ASSERT_TRUE(second && second.value()->fill(dir.file("src.pptx")));
+
+        std::optional<Result<Placement>> firstPlaced;
+        std::thread firstRun([&] {
+            auto placed = PlaceWorkingCopy(*first.value(), out + "/Deck.pptx");
+            std::lock_guard lock(mutex);
+            firstPlaced = std::move(placed);
+            firstDone = true;
+            changed.notify_all();
+        });
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return firstHeld || firstDone; });
+        }
+        auto secondPlaced = PlaceWorkingCopy(*second.value(), out + "/Deck.pptx");
+        {
+            // Should the second not have waited, the first goes on now all the same.
+            std::lock_guard lock(mutex);
+            release = true;
+            changed.notify_all();
+        }
+        firstRun.join();
+
+        EXPECT_TRUE(secondWaited);
+        ASSERT_TRUE(*firstPlaced) << firstPlaced->error();
+        ASSERT_TRUE(secondPlaced) << secondPlaced.error();
+        EXPECT_EQ((*firstPlaced)->path, out + "/Deck.pptx");
+        EXPECT_FALSE((*firstPlaced)->alreadyThere);
+        EXPECT_EQ(secondPlaced->path, out + "/Deck.pptx");
+        EXPECT_TRUE(secondPlaced->alreadyThere);
+        first.value().reset();
+        second.value().reset();
+        EXPECT_EQ(ListFolder(out), std::vector<std::string>{"Deck.pptx"});
+        EXPECT_EQ(ReadFile(out + "/Deck.pptx"), bytes);
+        std::filesystem::remove_all(out);
+    }
+}
+
+TEST(PlaceByReserving, SomeoneElsesFileUnderTheLocksNameIsNeitherWrittenNorRemoved) {
+    TempDir dir;
+    WriteFile(dir.file("src.pptx"), "the bytes");
+    const std::string out = dir.file("out");
+    ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
+    const std::string theirs = out + "/.deckwright-placing.lock";
+    WriteFile(theirs, "notes");
+    auto copy = WorkingCopy::create(out, 0600, ReservingFileSystem());
+    ASSERT_TRUE(copy && copy.value()->fill(dir.file("src.pptx")));
+    auto placed = PlaceWorkingCopy(*copy.value(), out + "/Deck.pptx");
+    ASSERT_FALSE(placed);
+    EXPECT_EQ(placed.error(), "Cannot write " + out + "/Deck.pptx: " + std::strerror(EBUSY));
+    copy.value().reset();
+    EXPECT_EQ(RemoveStaleWorkingCopies(out), 0);
+    EXPECT_EQ(ListFolder(out), std::vector<std::string>{".deckwright-placing.lock"});
+    EXPECT_EQ(ReadFile(theirs), "notes");
 }
