@@ -105,7 +105,21 @@ void QueueView::dropEvent(QDropEvent* event) {
     emit pathsDropped(paths);
 }
 
+void QueueView::endDrag() {
+    if (!m_controller.mouseButtonDown())
+        return;
+    m_controller.MouseUp();
+    viewport()->unsetCursor();
+    m_movedDuringPress = false;
+}
+
 void QueueView::mousePressEvent(QMouseEvent* event) {
+    // Only the left button moves an entry: a right press opens the menu, whose release the list never sees.
+    if (event->button() != Qt::LeftButton) {
+        endDrag();
+        QTreeView::mousePressEvent(event);
+        return;
+    }
     m_controller.MouseDown();
     m_movedDuringPress = false;
     QTreeView::mousePressEvent(event);
@@ -122,6 +136,9 @@ void QueueView::mousePressEvent(QMouseEvent* event) {
 
 void QueueView::mouseMoveEvent(QMouseEvent* event) {
     emit pointerMoved();
+    // A move with the left button up ends any drag whose release went elsewhere (a menu, another window).
+    if (m_controller.mouseButtonDown() && !(event->buttons() & Qt::LeftButton))
+        endDrag();
     if (!m_controller.mouseButtonDown()) {
         QTreeView::mouseMoveEvent(event);
         return;
@@ -152,7 +169,21 @@ void QueueView::mouseDoubleClickEvent(QMouseEvent*) {
     emit removeRequested();
 }
 
+void QueueView::contextMenuEvent(QContextMenuEvent* event) {
+    endDrag();
+    QTreeView::contextMenuEvent(event);
+}
+
+void QueueView::focusOutEvent(QFocusEvent* event) {
+    endDrag();
+    QTreeView::focusOutEvent(event);
+}
+
 void QueueView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && m_controller.mouseButtonDown()) {
+        endDrag();
+        return;
+    }
     if (event->key() == Qt::Key_Delete) {
         emit removeRequested();
         return;

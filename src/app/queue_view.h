@@ -44,8 +44,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Ends a drag of an entry (the button released elsewhere, a menu, the focus gone, Escape).
+    void endDrag();
     QueueController& m_controller;
     std::string m_programFolder;
     std::optional<QCursor> m_dragCursor;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -791,4 +792,46 @@ TEST_F(RunTest, ManyThousandFilesAreNoOverflow) {
         EXPECT_EQ(r.find("Overflow"), std::string::npos) << r;
     EXPECT_EQ(closings(), (std::vector<std::string>{"Stopped after 2 of 32770 files."}));
     EXPECT_EQ(window->runReport().size(), 32770u);
+}
+
+// Only a left press inside the list drags an entry; a right press and its menu, a move with no button held, a lost
+// focus or Escape never reorder the queue.
+TEST_F(RunTest, OnlyALeftPressDragsAnEntry) {
+    for (const char* p : {"/a", "/b", "/c"})
+        window->queue().Add(p);
+    auto* view = window->findChild<QTreeView*>("QueueList");
+    view->resize(view->size());
+    QApplication::processEvents();
+    QRect row1 = view->visualRect(view->model()->index(0, 0));
+    QRect row3 = view->visualRect(view->model()->index(2, 0));
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    const std::vector<std::string> order{"/a", "/b", "/c"};
+    // Right press (its release goes to the menu, which the list never sees), then hover over other rows.
+    mouse(QEvent::MouseButtonPress, row1.center(), Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseMove, row3.center(), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->queue().Items(), order);
+    // A left press whose release went elsewhere: the next move without the button ends the drag.
+    mouse(QEvent::MouseButtonPress, row1.center(), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, row3.center(), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->queue().Items(), order);
+    // Escape and a lost focus end a drag in progress.
+    mouse(QEvent::MouseButtonPress, row1.center(), Qt::LeftButton, Qt::LeftButton);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(view, &escape);
+    mouse(QEvent::MouseMove, row3.center(), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window->queue().Items(), order);
+    mouse(QEvent::MouseButtonPress, row1.center(), Qt::LeftButton, Qt::LeftButton);
+    QFocusEvent away(QEvent::FocusOut);
+    QApplication::sendEvent(view, &away);
+    mouse(QEvent::MouseMove, row3.center(), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window->queue().Items(), order);
+    mouse(QEvent::MouseButtonRelease, row3.center(), Qt::LeftButton, Qt::NoButton);
+    // A real left drag still moves the entry.
+    mouse(QEvent::MouseButtonPress, row1.center(), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, row3.center(), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, row3.center(), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NE(window->queue().Items(), order);
 }
