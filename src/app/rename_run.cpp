@@ -16,6 +16,14 @@ bool GotName(const FileOutcome& o) {
     return o.kind == OutcomeKind::Renamed || o.kind == OutcomeKind::AlreadyThere;
 }
 
+// The choices that may change between files: the mode, the letters and the reading options.
+void TakeChoices(RunOptions& options, const RenameRun::Choices& choices) {
+    options.mode = choices.mode;
+    options.letters = choices.letters;
+    options.lookInside = choices.lookInside;
+    options.lookFurther = choices.lookFurther;
+}
+
 std::string StoppedText(int done, int total) {
     return "Stopped after " + std::to_string(done) + " of " + std::to_string(total) + " files.";
 }
@@ -60,10 +68,7 @@ void RenameRun::setChoices(const Choices& choices) {
     if (!m_session || !m_working)
         return;
     RunOptions next = m_session->options();
-    next.mode = choices.mode;
-    next.letters = choices.letters;
-    next.lookInside = choices.lookInside;
-    next.lookFurther = choices.lookFurther;
+    TakeChoices(next, choices);
     // A pause being typed may be no number for a moment: it is then no pause, and said nothing of.
     if (auto seconds = ToInt16(choices.pauseText))
         next.pauseSeconds = *seconds;
@@ -190,11 +195,8 @@ void RenameRun::pressed() {
         return;
     }
     options.words = *words;
-    options.mode = choices.mode;
     options.outputFolder = choices.outputFolder;
-    options.letters = choices.letters;
-    options.lookInside = choices.lookInside;
-    options.lookFurther = choices.lookFurther;
+    TakeChoices(options, choices);
     if (auto seconds = ToInt16(choices.pauseText))
         options.pauseSeconds = *seconds;
     else // said once; the run goes on without pausing
