@@ -47,6 +47,15 @@ struct SlideDescription {
     std::vector<SlideItem> inherited;
 };
 
+// The document's own properties; each empty when the file has none.
+struct DocumentProperties {
+    std::string title;
+    std::string author;  // the creator as the file names it
+    std::string created; // the creation date as YYYY-MM-DD, in the time zone the file gives (UTC where it says so)
+
+    bool operator==(const DocumentProperties&) const = default;
+};
+
 // One open presentation. Indices are 1-based; every read may fail with a description.
 class Presentation {
 public:
@@ -71,6 +80,14 @@ public:
     // The document's title property (PresentationML docProps/core.xml dc:title, OpenDocument meta.xml dc:title,
     // .ppt the SummaryInformation title); empty when there is none.
     virtual Result<std::string> documentTitle() { return std::string(); }
+    // The title, author and creation date (PresentationML docProps/core.xml, OpenDocument meta.xml, .ppt the
+    // SummaryInformation stream). The default has the title only.
+    virtual Result<DocumentProperties> documentProperties() {
+        auto title = documentTitle();
+        if (!title)
+            return title.failure();
+        return DocumentProperties{std::move(title).value(), {}, {}};
+    }
 };
 
 // Shared by the readers: the shapes of one slide once read.
