@@ -16,6 +16,7 @@ QueueModel::~QueueModel() {
 QString QueueModel::NewNameText(const FileOutcome& outcome) {
     switch (outcome.kind) {
     case OutcomeKind::Renamed:
+    case OutcomeKind::Planned:
         return QString::fromStdString(FileNameOf(outcome.destination));
     case OutcomeKind::AlreadyThere:
         return "(already there)";
@@ -23,6 +24,8 @@ QString QueueModel::NewNameText(const FileOutcome& outcome) {
         return "(no text)";
     case OutcomeKind::Failed:
         return QString::fromStdString("Failed: " + outcome.firstCause());
+    case OutcomeKind::Skipped:
+        return "(skipped)";
     case OutcomeKind::Stopped:
         break;
     }

@@ -13,7 +13,7 @@ namespace deckwright {
 namespace {
 
 bool GotName(const FileOutcome& o) {
-    return o.kind == OutcomeKind::Renamed || o.kind == OutcomeKind::AlreadyThere;
+    return o.kind == OutcomeKind::Renamed || o.kind == OutcomeKind::AlreadyThere || o.kind == OutcomeKind::Planned;
 }
 
 // The choices that may change between files: the mode, the letters and the reading options.

@@ -21,6 +21,7 @@ enum class FailureKind {
     NotOpen,          // a read of a presentation that is not (or no longer) open
     SourceChanged,    // the queued file changed while it was being read or copied
     NameRefused,      // the output folder's file system does not accept the name
+    PathTooLong,      // the copy's path is longer than the output folder's file system allows
     Io,               // the system refused a read, a write or a lookup
     NoSpace,          // the disk (or the user's quota) is full
     TooManyFiles,     // out of file descriptors

@@ -6,6 +6,7 @@
 #include "base/utf8.h"
 #include "base/version.h"
 #include "cli/ordered_runner.h"
+#include "engine/name_pattern.h"
 #include "engine/rename_session.h"
 #include "front/rename_mode_texts.h"
 #include "queue/folder_walk.h"
@@ -46,6 +47,15 @@ NAME loses line breaks, tabs and * | \ / : " < > ?, and leading dots; a text wit
 nothing but spaces and dots) keeps the file's own name. So that Windows opens the copy, its stem loses
 trailing dots and spaces, and a device name (CON, PRN, AUX, NUL, COM1..9, LPT1..9) gets "_" after it.
 A name longer than 255 bytes is cut after its last whole word (or character) that fits.
+
+Name pattern (--pattern): literal text around tokens, e.g. "{folder} - {text}", "{n} {text}",
+"{text} ({modified})". {text} the selected words; {name} the file's name without extension;
+{folder} the name of its folder; {modified} its modification date (YYYY-MM-DD); {created} and
+{author} the deck's own properties (empty when absent); {slides} its slide count; {n} its number in
+the queue, zero-padded to the width of the count. The whole name is cleaned as above and fitted to
+255 bytes by shortening {text} first. A file whose words are empty still gets no copy.
+With --keep-tree, a file found in a folder PATH lands in DIR/ + its path from the folder's parent
+(adding Courses/ puts Courses/2023/Intro.pptx's copy in DIR/Courses/2023/); other files land in DIR.
 Letters (--letters):
   basic  letters outside Windows-1252 become "?", accents are dropped ("Café" gives "Caf")
   keep   every letter of every script stays ("Привет мир" gives "Привет мир"); words of Chinese,
@@ -65,7 +75,8 @@ N failed". Control characters and direction overrides in paths and text print as
 With --json, stdout gets one JSON object per file in queue order, one per line:
   {"source": ..., "outcome": ..., "destination": ..., "text": ..., "from": ..., "error": ...,
    "reports": [{"step": N, "where": ..., "description": ..., "kind": ...}, ...]}
-outcome is renamed, already-there, no-text, failed or stopped; kind says what went wrong (damaged,
+outcome is renamed, already-there, no-text, failed or stopped (planned instead of renamed with
+--dry-run); edited is true for a name typed in the window's preview; kind says what went wrong (damaged,
 encrypted, not-a-presentation, io, no-space, ...); destination is there when a copy was placed
 (or would be, with --dry-run); error (the first report's description) when a step failed; text is
 the selected text, from where it came from (slide N, header, footer). Bytes of a path that are not UTF-8 appear as U+FFFD. stderr gets no line per
@@ -91,6 +102,8 @@ struct Options {
     std::string letters;
     bool lookInside = false;
     bool lookFurther = false;
+    std::string pattern = "{text}";
+    bool keepTree = false;
     unsigned jobs = 0;
     std::string ext = "ppt";
     bool list = false;
@@ -200,6 +213,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.add_flag("--look-further", o.lookFurther,
                  "When the chosen place gives no name, try the title of slide 1, the slide's inner text, its "
                  "pictures' descriptions, its master's text, later slides' titles, the document's title");
+    app.add_option("--pattern", o.pattern,
+                   "The name around the words, e.g. \"{folder} - {text}\" (default {text}; see Name pattern below)")
+        ->type_name("PATTERN");
+    app.add_flag("--keep-tree", o.keepTree,
+                 "Files found in a folder PATH land in the same sub-folders of DIR, the folder's own name first");
     app.add_option("--jobs", o.jobs, "Files read in parallel (default: the number of cores)")
         ->type_name("N")
         ->check(CLI::Range(1u, 256u));
@@ -263,6 +281,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.ext.empty())
         return Usage(err, "--ext needs an extension (or * for every file)");
+    if (auto pattern = ParseNamePattern(o.pattern); !pattern)
+        return Usage(err, pattern.failure().description);
 
     // Files are queued as given; a folder contributes its tree's files in walk order.
     FileQueue queue;
@@ -283,6 +303,15 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             out << Printable(item) << '\n';
         return walkFailed ? 1 : 0;
     }
+    std::vector<QueuedFile> files;
+    files.reserve(static_cast<std::size_t>(queue.Count()));
+    for (int i = 1; i <= queue.Count(); ++i) {
+        QueuedFile file(queue.Item(i));
+        file.number = static_cast<std::size_t>(i);
+        file.queueSize = static_cast<std::size_t>(queue.Count());
+        file.addedFolder = queue.AddedFolder(i);
+        files.push_back(std::move(file));
+    }
     o.paths = queue.Items();
 
     unsigned jobs = o.jobs ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
@@ -296,6 +325,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     run.dryRun = o.dryRun;
     run.lookInside = o.lookInside;
     run.lookFurther = o.lookFurther;
+    run.pattern = o.pattern;
+    run.keepTree = o.keepTree;
 
     SessionEnvironment environment;
     environment.cancel = &interrupt;
@@ -311,7 +342,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             out << OutcomeJsonLine(outcome) << '\n';
         } else if (o.printText && outcome.kind != OutcomeKind::Stopped) {
             out << (o.paths.size() > 1 ? Printable(source) + ": " : std::string()) << OneLine(outcome.text) << '\n';
-        } else if (outcome.kind == OutcomeKind::Renamed || outcome.kind == OutcomeKind::AlreadyThere) {
+        } else if (outcome.kind == OutcomeKind::Renamed || outcome.kind == OutcomeKind::AlreadyThere ||
+                   outcome.kind == OutcomeKind::Planned) {
             out << Printable(source) << " -> " << Printable(outcome.destination) << '\n';
         } else if (outcome.kind == OutcomeKind::NoText) {
             out << Printable(source) << ": no text\n";
@@ -329,7 +361,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     };
 
     RunOrdered<PreparedRename>(
-        o.paths.size(), jobs, [&](std::size_t i) { return session.prepare(o.paths[i], action); },
+        o.paths.size(), jobs, [&](std::size_t i) { return session.prepare(files[i], action); },
         [&](std::size_t i, PreparedRename& job) {
             show(session.finish(job, action));
             reached = i + 1;

@@ -21,6 +21,10 @@ std::string_view OutcomeName(OutcomeKind kind) {
         return "failed";
     case OutcomeKind::Stopped:
         return "stopped";
+    case OutcomeKind::Planned:
+        return "planned";
+    case OutcomeKind::Skipped:
+        return "skipped";
     }
     return "failed";
 }
@@ -47,6 +51,8 @@ std::string_view FailureKindName(FailureKind kind) {
         return "source-changed";
     case FailureKind::NameRefused:
         return "name-refused";
+    case FailureKind::PathTooLong:
+        return "path-too-long";
     case FailureKind::Io:
         return "io";
     case FailureKind::NoSpace:
@@ -114,7 +120,7 @@ void CsvField(std::ostream& out, std::string_view raw) {
 } // namespace
 
 void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcomes) {
-    out << "source,outcome,destination,text,error,from\r\n";
+    out << "source,outcome,destination,text,error,from,edited\r\n";
     for (const auto& o : outcomes) {
         CsvField(out, o.source);
         out << ',' << OutcomeName(o.kind) << ',';
@@ -125,7 +131,7 @@ void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcome
         CsvField(out, o.firstCause());
         out << ',';
         CsvField(out, o.from);
-        out << "\r\n";
+        out << ',' << (o.edited ? "yes" : "") << "\r\n";
     }
 }
 
@@ -146,6 +152,8 @@ std::string OutcomeJsonLine(const FileOutcome& o) {
     j["text"] = ValidUtf8(o.text);
     if (!o.from.empty())
         j["from"] = o.from;
+    if (o.edited)
+        j["edited"] = true;
     if (!o.problems.empty())
         j["error"] = ValidUtf8(o.firstCause());
     auto reports = nlohmann::ordered_json::array();

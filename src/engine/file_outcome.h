@@ -18,9 +18,12 @@ enum class OutcomeKind {
     NoText,       // the chosen place held no words: no copy
     Failed,       // a step failed and no copy was placed
     Stopped,      // the run was stopped before this file was done: no copy
+    Planned,      // a plan or preview gave it this name; nothing was written
+    Skipped,      // left out of the run by the user: no copy
 };
 
-// The outcome's name in reports: "renamed", "already-there", "no-text", "failed", "stopped".
+// The outcome's name in reports: "renamed", "already-there", "no-text", "failed", "stopped", "planned",
+// "skipped".
 std::string_view OutcomeName(OutcomeKind kind);
 // A failure kind's name in reports: "damaged", "no-space", ...
 std::string_view FailureKindName(FailureKind kind);
@@ -45,6 +48,8 @@ struct FileOutcome {
     // Every step that failed for this file, in order. A placed copy may still carry problems (a shape that could
     // not be read while others could).
     std::vector<StepProblem> problems;
+    // The name was typed by the user in a preview rather than made from the text.
+    bool edited = false;
 
     // The description of the first problem: what went wrong first; empty when nothing did.
     std::string firstCause() const;
@@ -58,14 +63,14 @@ struct FileOutcome {
 // files are UTF-8).
 std::string ValidUtf8(std::string_view text);
 
-// The report file: UTF-8, header "source,outcome,destination,text,error,from" (error = the first cause), one row
-// per outcome in order, RFC 4180 quoting and CR LF line ends.
+// The report file: UTF-8, header "source,outcome,destination,text,error,from,edited" (error = the first cause,
+// edited "yes" for a name the user typed), one row per outcome in order, RFC 4180 quoting and CR LF line ends.
 void WriteOutcomesCsv(std::ostream& out, const std::vector<FileOutcome>& outcomes);
 std::string OutcomesCsv(const std::vector<FileOutcome>& outcomes);
 
 // One JSON object on one line (no line end): source, outcome, destination (when there is one), text, from (when
-// there is text), error (the first cause, when there are reports) and reports (each with step, where, description
-// and kind).
+// there is text), edited (true, for a name the user typed), error (the first cause, when there are reports) and reports
+// (each with step, where, description and kind).
 std::string OutcomeJsonLine(const FileOutcome& outcome);
 
 } // namespace deckwright

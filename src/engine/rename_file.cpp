@@ -5,6 +5,9 @@
 #include "engine/slide_text.h"
 #include "engine/text_rules.h"
 
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <new>
@@ -224,12 +227,28 @@ bool HasSlide(Steps& steps, int base, const std::unique_ptr<Presentation>& pres,
 // The path the copy is placed at (before a number is added where it is taken): the selected words cleaned into a
 // name, the file's own extension, the output folder. Each part is a step of its own.
 std::string Destination(Steps& steps, const PreparedRename& job) {
-    // The words were counted in the title's own script; they are spelt in Latin letters only now.
     std::string name = job.selectedText;
-    if (job.options.letters == Letters::Latin)
-        steps.step(280, [&] { name = SpellInLatin(name); });
-    steps.step(282, [&] { name = ReplaceNameChars(name); });
-    steps.step(306, [&] { name = FilterLetters(name, job.options.letters); });
+    if (job.edited || job.pattern.wordsAlone()) {
+        // The words were counted in the title's own script; they are spelt in Latin letters only now.
+        if (job.options.letters == Letters::Latin)
+            steps.step(280, [&] { name = SpellInLatin(name); });
+        steps.step(282, [&] { name = ReplaceNameChars(name); });
+        steps.step(306, [&] { name = FilterLetters(name, job.options.letters); });
+    } else {
+        steps.step(282, [&] {
+            PatternValues values = job.values;
+            values.text = job.selectedText;
+            const Letters letters = job.options.letters;
+            auto clean = [letters](std::string_view part) {
+                std::string cleaned(part);
+                if (letters == Letters::Latin)
+                    cleaned = SpellInLatin(cleaned);
+                return FilterLetters(ReplaceNameChars(cleaned), letters);
+            };
+            const std::size_t tail = job.extension.size() + 1;
+            name = ExpandNamePattern(job.pattern, values, clean, tail < kMaxNameBytes ? kMaxNameBytes - tail : 0);
+        });
+    }
 
     std::string intermediate, destination;
     steps.step(310, [&] {
@@ -243,10 +262,49 @@ std::string Destination(Steps& steps, const PreparedRename& job) {
         std::string visible = DropLeadingDots(file);
         if (visible.empty()) // a name made only of dots
             visible = "_" + file;
-        destination = job.options.outputFolder + "/" + WindowsSafeName(visible);
+        destination =
+            (job.copyFolder.empty() ? job.options.outputFolder : job.copyFolder) + "/" + WindowsSafeName(visible);
     });
     steps.step(314, [&] { destination = TidyPath(destination); });
     return destination;
+}
+
+// The copy's folder and the ones above it up to the output folder, made as `mkdir -p` makes them.
+void MakeCopyFolder(const PreparedRename& job) {
+    std::string root = TidyPath(job.options.outputFolder);
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
+    if (job.copyFolder.size() <= root.size() || job.copyFolder.compare(0, root.size(), root) != 0)
+        return;
+    std::size_t at = root.size();
+    while (at < job.copyFolder.size()) {
+        std::size_t next = job.copyFolder.find('/', at + 1);
+        if (next == std::string::npos)
+            next = job.copyFolder.size();
+        std::string folder = job.copyFolder.substr(0, next);
+        at = next;
+        if (::mkdir(folder.c_str(), 0777) == 0)
+            continue;
+        const int err = errno;
+        struct stat st {};
+        if (err == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        if (err == ENAMETOOLONG)
+            Fail(FailureKind::PathTooLong,
+                 "The folder " + folder + " is too long a path for the output folder's file system");
+        if (err == EEXIST)
+            Fail(FailureKind::Io, "Cannot make the folder " + folder + ": a file of that name is in the way");
+        throw StepFailed{SystemFailure("Cannot make the folder " + folder, err)};
+    }
+}
+
+// The date of a time as YYYY-MM-DD in the local time zone.
+std::string LocalDate(std::time_t t) {
+    std::tm local{};
+    if (!::localtime_r(&t, &local))
+        return {};
+    char text[16];
+    return std::strftime(text, sizeof text, "%Y-%m-%d", &local) ? std::string(text) : std::string();
 }
 
 // A file that already sits, byte for byte, under the name the copy would get (or one of its first numbered forms):
@@ -273,17 +331,94 @@ std::string CopyAlreadyThere(const PreparedRename& job) {
     return {};
 }
 
+// Only a file that gave a name is copied; the copy is made from the descriptor the text was read from. The
+// file's date is taken from the same descriptor.
+void MakeCopyIfNamed(Steps& steps, PreparedRename& job, const RenameContext& context, bool makeCopy) {
+    if (job.source)
+        job.values.modified = LocalDate(job.source->status().st_mtime);
+    if (!makeCopy || job.selectedText.empty())
+        return;
+    job.alreadyThere = CopyAlreadyThere(job);
+    if (!job.alreadyThere.empty())
+        return;
+    steps.step(114, [&] {
+        MakeCopyFolder(job);
+        auto copy = WorkingCopy::create(job.copyFolder, job.source ? job.source->copyMode() : 0600);
+        if (!copy && copy.failure().systemError == ENAMETOOLONG)
+            Fail(FailureKind::PathTooLong,
+                 "The folder " + job.copyFolder + " is too long a path for the output folder's file system");
+        job.workingCopy = Take(std::move(copy));
+    });
+    steps.step(116, [&] {
+        if (!job.workingCopy)
+            Fail(FailureKind::Unexpected, "There is no working copy to copy the file into");
+        if (!job.source)
+            Fail(FailureKind::NotOpen, "The file is not open");
+        Check(job.workingCopy->fill(*job.source, context.cancel ? *context.cancel : NeverCancelled(),
+                                    context.diskFullAfter));
+    });
+}
+
 } // namespace
 
-PreparedRename PrepareRename(const std::string& path, const RenameContext& context, bool makeCopy) {
+std::string CopyFolderOf(const QueuedFile& file, const RunOptions& options) {
+    namespace fs = std::filesystem;
+    if (!options.keepTree || file.addedFolder.empty())
+        return options.outputFolder;
+    std::error_code error;
+    fs::path added = fs::absolute(fs::path(file.addedFolder), error).lexically_normal();
+    fs::path folder = fs::absolute(fs::path(file.path), error).lexically_normal().parent_path();
+    if (error)
+        return options.outputFolder;
+    if (!added.has_filename()) // "Courses/" reads as "Courses"
+        added = added.parent_path();
+    fs::path relative = folder.lexically_relative(added.parent_path());
+    if (relative.empty() || relative == "." || *relative.begin() == "..")
+        return options.outputFolder;
+    return TidyPath(options.outputFolder + "/" + relative.string());
+}
+
+std::string FirstChoiceDestination(const PreparedRename& prepared) {
+    if (prepared.selectedText.empty())
+        return {};
+    std::vector<StepProblem> problems;
+    Steps quiet(problems);
+    std::string destination = Destination(quiet, prepared);
+    return problems.empty() ? destination : std::string();
+}
+
+PreparedRename PrepareRename(const QueuedFile& file, const RenameContext& context, bool makeCopy) {
     PreparedRename job;
     Steps steps(job.problems);
+    const std::string& path = file.path;
     job.path = path;
     job.options = context.options;
     const RunOptions& o = job.options;
 
     steps.step(100, [&] { job.extension = ExtensionOf(path); });
     steps.step(104, [&] { job.folderPart = FolderPartOf(path); });
+    steps.step(106, [&] {
+        job.copyFolder = CopyFolderOf(file, o);
+        job.pattern = Take(ParseNamePattern(o.pattern));
+        std::string name = FileNameOf(path);
+        job.values.name = job.extension.empty() ? name : name.substr(0, name.size() - job.extension.size() - 1);
+        job.values.folder = FileNameOf(job.folderPart);
+        job.values.number = QueueNumber(file.number, file.queueSize);
+    });
+
+    if (file.typedName) {
+        // The user's own name: nothing of the deck is needed but its bytes.
+        steps.step(122, [&] {
+            job.source = Take(SourceFile::open(path));
+            if (!job.source->regular())
+                throw StepFailed{NotAPresentation()};
+        });
+        job.selectedText = TrimSpaces(*file.typedName);
+        job.from = "typed";
+        job.edited = true;
+        MakeCopyIfNamed(steps, job, context, makeCopy);
+        return job;
+    }
 
     std::unique_ptr<PresentationApp> app;
     std::unique_ptr<Presentation> pres;
@@ -369,6 +504,16 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
     }
 
     steps.step(270, [&] { job.selectedText = TrimSpaces(gathered); });
+    // The deck's own values, read only for a pattern that shows them; one that cannot be read is left empty.
+    if (pres && (job.pattern.uses(NamePattern::Token::Created) || job.pattern.uses(NamePattern::Token::Author))) {
+        if (auto properties = pres->documentProperties()) {
+            job.values.created = OnOneLine(properties.value().created);
+            job.values.author = OnOneLine(properties.value().author);
+        }
+    }
+    if (pres && job.pattern.uses(NamePattern::Token::Slides))
+        if (auto count = pres->slideCount())
+            job.values.slides = std::to_string(count.value());
     if (!job.selectedText.empty())
         job.from = std::move(from);
     // A place whose words give no name: the option looks further.
@@ -388,22 +533,7 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
     pres.reset();
     app.reset();
 
-    // Only a file that gave a name is copied; the copy is made from the descriptor the text was read from.
-    if (makeCopy && !job.selectedText.empty())
-        job.alreadyThere = CopyAlreadyThere(job);
-    if (makeCopy && !job.selectedText.empty() && job.alreadyThere.empty()) {
-        steps.step(114, [&] {
-            job.workingCopy = Take(WorkingCopy::create(o.outputFolder, job.source ? job.source->copyMode() : 0600));
-        });
-        steps.step(116, [&] {
-            if (!job.workingCopy)
-                Fail(FailureKind::Unexpected, "There is no working copy to copy the file into");
-            if (!job.source)
-                Fail(FailureKind::NotOpen, "The file is not open");
-            Check(job.workingCopy->fill(*job.source, context.cancel ? *context.cancel : NeverCancelled(),
-                                        context.diskFullAfter));
-        });
-    }
+    MakeCopyIfNamed(steps, job, context, makeCopy);
     return job;
 }
 
@@ -412,12 +542,13 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
     outcome.source = job.path;
     outcome.text = job.selectedText;
     outcome.from = job.from;
+    outcome.edited = job.edited;
     outcome.problems = std::move(job.problems);
     Steps steps(outcome.problems);
 
     // Any problem makes a file without a placed copy a failure, whatever the step that failed.
     auto done = [&](OutcomeKind kind) {
-        bool placed = kind == OutcomeKind::Renamed || kind == OutcomeKind::AlreadyThere;
+        bool placed = kind == OutcomeKind::Renamed || kind == OutcomeKind::AlreadyThere || kind == OutcomeKind::Planned;
         outcome.kind = !outcome.problems.empty() && !placed ? OutcomeKind::Failed : kind;
         return outcome;
     };
@@ -445,7 +576,7 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
         if (planned)
             planned->emplace(where.path, job.path);
         outcome.destination = where.path;
-        kind = where.alreadyThere ? OutcomeKind::AlreadyThere : OutcomeKind::Renamed;
+        kind = where.alreadyThere ? OutcomeKind::AlreadyThere : planned ? OutcomeKind::Planned : OutcomeKind::Renamed;
     });
     steps.step(318, [&] {
         if (job.workingCopy)

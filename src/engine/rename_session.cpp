@@ -21,7 +21,7 @@ double TimeOfDay() {
 }
 
 bool Placed(OutcomeKind kind) {
-    return kind == OutcomeKind::Renamed || kind == OutcomeKind::AlreadyThere;
+    return kind == OutcomeKind::Renamed || kind == OutcomeKind::AlreadyThere || kind == OutcomeKind::Planned;
 }
 
 } // namespace
@@ -43,14 +43,22 @@ void RunTally::add(const FileOutcome& o) {
     case OutcomeKind::Stopped:
         ++stopped;
         break;
+    case OutcomeKind::Planned:
+        ++planned;
+        break;
+    case OutcomeKind::Skipped:
+        ++skipped;
+        break;
     }
     if (!o.problems.empty())
         ++withProblems;
 }
 
 std::string RunTally::summary() const {
-    return std::to_string(renamed) + " renamed, " + std::to_string(alreadyThere) + " already there, " +
-           std::to_string(noText) + " without text, " + std::to_string(failed) + " failed";
+    std::string made =
+        planned > 0 && renamed == 0 ? std::to_string(planned) + " planned, " : std::to_string(renamed) + " renamed, ";
+    return made + std::to_string(alreadyThere) + " already there, " + std::to_string(noText) + " without text, " +
+           std::to_string(failed) + " failed" + (skipped > 0 ? ", " + std::to_string(skipped) + " skipped" : "");
 }
 
 RenameSession::RenameSession(RunOptions options, SessionEnvironment env)
@@ -79,11 +87,13 @@ RenameSession::Action RenameSession::defaultAction() const {
 }
 
 void RenameSession::removeStaleCopiesOnce(const std::string& folder) {
-    // Left by runs that were killed; a live run's copies stay locked.
-    std::call_once(m_cleaned, [&] { RemoveStaleWorkingCopies(folder); });
+    // Left by runs that were killed; a live run's copies stay locked. Each folder once, before its first copy.
+    std::lock_guard lock(m_cleanedMutex);
+    if (m_cleaned.insert(folder).second)
+        RemoveStaleWorkingCopies(folder);
 }
 
-PreparedRename RenameSession::prepare(const std::string& path, Action action) {
+PreparedRename RenameSession::prepare(const QueuedFile& file, Action action) {
     RenameContext context;
     context.options = options();
     context.appFactory = &m_env.appFactory;
@@ -91,8 +101,8 @@ PreparedRename RenameSession::prepare(const std::string& path, Action action) {
     context.diskFullAfter = m_env.diskFullAfter;
     const bool copy = action == Action::Copy && !context.options.dryRun;
     if (copy)
-        removeStaleCopiesOnce(context.options.outputFolder);
-    return PrepareRename(path, context, copy);
+        removeStaleCopiesOnce(CopyFolderOf(file, context.options));
+    return PrepareRename(file, context, copy);
 }
 
 FileOutcome RenameSession::finish(PreparedRename& prepared, Action action) {
@@ -125,8 +135,8 @@ FileOutcome RenameSession::finish(PreparedRename& prepared, Action action) {
     return outcome;
 }
 
-FileOutcome RenameSession::run(const std::string& path, Action action) {
-    PreparedRename prepared = prepare(path, action);
+FileOutcome RenameSession::run(const QueuedFile& file, Action action) {
+    PreparedRename prepared = prepare(file, action);
     return finish(prepared, action);
 }
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace deckwright {
@@ -22,11 +23,14 @@ struct RunTally {
     int noText = 0;
     int failed = 0;
     int stopped = 0;
+    int planned = 0;
+    int skipped = 0;
     // Files that raised problems, placed or not (a placed copy may carry some).
     int withProblems = 0;
 
     void add(const FileOutcome& outcome);
-    // "N renamed, N already there, N without text, N failed".
+    // "N renamed, N already there, N without text, N failed" ("N planned" instead of "N renamed" for a plan,
+    // ", N skipped" after it where the user left files out).
     std::string summary() const;
     bool operator==(const RunTally&) const = default;
 };
@@ -79,11 +83,11 @@ public:
     const CancelToken& cancelToken() const { return *m_cancel; }
 
     // The first half of one file (thread-safe).
-    PreparedRename prepare(const std::string& path, Action action);
+    PreparedRename prepare(const QueuedFile& file, Action action);
     // The second half, in queue order, one file at a time; counts the outcome (not a preview's).
     FileOutcome finish(PreparedRename& prepared, Action action);
     // Both halves.
-    FileOutcome run(const std::string& path, Action action);
+    FileOutcome run(const QueuedFile& file, Action action);
     // Counts a preview's outcome that will not be copied (no text, failed), so the tally covers every file.
     void keep(const FileOutcome& previewed) { count(previewed); }
     // The outcome of a file the run did not reach; counted as stopped.
@@ -104,7 +108,8 @@ private:
     CancelToken m_ownCancel;
     CancelToken* m_cancel;
     std::atomic<bool> m_stopRequested{false};
-    std::once_flag m_cleaned;
+    std::mutex m_cleanedMutex;
+    std::set<std::string> m_cleaned; // the folders whose stale copies are gone
     PlannedNames m_planned, m_previewed;
     // What the run has learnt of the names in the output folder: one for the plan or preview, one for the copies.
     PlacementMemo m_planMemo, m_copyMemo;

@@ -25,6 +25,10 @@ struct RunOptions {
     bool lookFurther = false; // a place without a name falls back on the title, inner text, pictures, master...
     int pauseSeconds = 0;     // between two files
     bool dryRun = false;      // plan the names, write nothing
+    // The name around the words: literal text and the tokens of name_pattern.h; "{text}" is the words alone.
+    std::string pattern = "{text}";
+    // A file found in an added folder's tree lands in the same sub-folders of the output folder.
+    bool keepTree = false;
 
     bool operator==(const RunOptions&) const = default;
 };

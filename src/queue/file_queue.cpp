@@ -5,10 +5,10 @@
 
 namespace deckwright {
 
-void FileQueue::Add(const std::string& path) {
+void FileQueue::Add(const std::string& path, const std::string& addedFolder) {
     if (m_listener)
         m_listener->aboutToInsert(Count() + 1);
-    m_entries.push_back({m_nextId++, path});
+    m_entries.push_back({m_nextId++, path, addedFolder});
     if (m_listener)
         m_listener->inserted();
 }
@@ -19,9 +19,15 @@ const std::string& FileQueue::Item(int position) const {
     return m_entries[static_cast<std::size_t>(position - 1)].path;
 }
 
-void FileQueue::SetItem(int position, const std::string& path) {
+const std::string& FileQueue::AddedFolder(int position) const {
+    (void)Item(position);
+    return m_entries[static_cast<std::size_t>(position - 1)].addedFolder;
+}
+
+void FileQueue::SetItem(int position, const std::string& path, const std::string& addedFolder) {
     (void)Item(position);
     m_entries[static_cast<std::size_t>(position - 1)].path = path;
+    m_entries[static_cast<std::size_t>(position - 1)].addedFolder = addedFolder;
     if (m_listener)
         m_listener->changed(position);
 }
@@ -100,9 +106,10 @@ ReorderStep QueueController::MouseMove(int rowUnderPointer, int screenY) {
         return step;
     std::string kept = m_queue.Item(dragged);
     if (kept == m_queue.Item(rowUnderPointer))
-        return step; // equal texts never exchange
-    m_queue.SetItem(dragged, m_queue.Item(rowUnderPointer));
-    m_queue.SetItem(rowUnderPointer, kept);
+        return step;                                       // equal texts never exchange
+    std::string keptFolder = m_queue.AddedFolder(dragged); // where a file was found travels with it
+    m_queue.SetItem(dragged, m_queue.Item(rowUnderPointer), m_queue.AddedFolder(rowUnderPointer));
+    m_queue.SetItem(rowUnderPointer, kept, keptFolder);
     m_dragged = m_queue.IdAt(rowUnderPointer);
     step.exchanged = true;
     step.selectPosition = rowUnderPointer;

@@ -28,11 +28,13 @@ public:
     };
     void setListener(Listener* listener) { m_listener = listener; }
 
-    void Add(const std::string& path);
+    // addedFolder: the folder whose tree the file was found in, when a whole folder was queued.
+    void Add(const std::string& path, const std::string& addedFolder = {});
     int Count() const { return static_cast<int>(m_entries.size()); }
     // Path at a 1-based position; throws std::out_of_range outside 1..Count().
     const std::string& Item(int position) const;
-    void SetItem(int position, const std::string& path);
+    const std::string& AddedFolder(int position) const;
+    void SetItem(int position, const std::string& path, const std::string& addedFolder = {});
     // True when some entry equals the path exactly (case-sensitive).
     bool Contains(const std::string& path) const;
     void Remove(int position);
@@ -47,6 +49,7 @@ private:
     struct Entry {
         EntryId id;
         std::string path;
+        std::string addedFolder;
     };
     std::vector<Entry> m_entries;
     EntryId m_nextId = 1;

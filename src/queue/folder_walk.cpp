@@ -270,7 +270,7 @@ std::string WithTrailingSeparator(const std::string& folder) {
 // relative to its open folder, so its whole path may still be longer than the system takes; such a file is
 // reported rather than queued, as nothing could open it by that path.
 int QueueWalkedFiles(const std::vector<std::string>& folders, const WalkCache& cache, FileQueue& queue,
-                     ReportSink& sink) {
+                     ReportSink& sink, const std::string& addedFolder) {
     StepGuard guard(location::kGetSubDirectories, sink);
     int added = 0;
     for (const std::string& entry : folders) {
@@ -286,7 +286,7 @@ int QueueWalkedFiles(const std::vector<std::string>& folders, const WalkCache& c
                 guard.fail(118, "Cannot read the file " + path + ": " + std::strerror(ENAMETOOLONG));
                 continue;
             }
-            queue.Add(path);
+            queue.Add(path, addedFolder);
             ++added;
         }
     }
@@ -372,7 +372,7 @@ int QueueFolderTree(const std::string& folder, const std::string& extension, Fil
     std::vector<std::string> folders{WithTrailingSeparator(folder)};
     WalkCache cache{"*." + extension, {}};
     Walk(folders, true, sink, events, &cache, openFault);
-    return QueueWalkedFiles(folders, cache, queue, sink);
+    return QueueWalkedFiles(folders, cache, queue, sink, folder);
 }
 
 void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, ReportSink& sink,
@@ -383,7 +383,7 @@ void QueueDroppedPaths(const std::vector<std::string>& paths, FileQueue& queue, 
             std::vector<std::string> folders{WithTrailingSeparator(p)};
             WalkCache cache{"*.*", {}};
             Walk(folders, true, sink, events, &cache, {});
-            QueueWalkedFiles(folders, cache, queue, sink);
+            QueueWalkedFiles(folders, cache, queue, sink, p);
         } else {
             queue.Add(p);
         }

@@ -236,10 +236,10 @@ TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     EXPECT_FALSE(fs::exists(saved));
     EXPECT_EQ(dialogs.lastSuggestedPath, out + "/report.csv");
     window->findChild<QAction*>("SaveReport")->trigger();
-    std::string expected = "source,outcome,destination,text,error,from\r\n" + in + "/new.pptx,renamed," + out +
-                           "/Fresh.pptx,Fresh,,slide 1\r\n" + in + "/same.pptx,already-there," + out +
-                           "/Twin.pptx,Twin,,slide 1\r\n" + in + "/empty.pptx,no-text,,,,\r\n" + in +
-                           "/broken.pptx,failed,,,Not a presentation file,\r\n";
+    std::string expected = "source,outcome,destination,text,error,from,edited\r\n" + in + "/new.pptx,renamed," + out +
+                           "/Fresh.pptx,Fresh,,slide 1,\r\n" + in + "/same.pptx,already-there," + out +
+                           "/Twin.pptx,Twin,,slide 1,\r\n" + in + "/empty.pptx,no-text,,,,,\r\n" + in +
+                           "/broken.pptx,failed,,,Not a presentation file,,\r\n";
     EXPECT_EQ(ReadFile(saved), expected);
     window->findChild<QAction*>("CopyReport")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
@@ -330,7 +330,7 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     std::vector<OutcomeKind> kinds;
     for (const auto& o : window->runReport())
         kinds.push_back(o.kind);
-    EXPECT_EQ(kinds, (std::vector<OutcomeKind>{OutcomeKind::Renamed, OutcomeKind::AlreadyThere, OutcomeKind::Stopped,
+    EXPECT_EQ(kinds, (std::vector<OutcomeKind>{OutcomeKind::Planned, OutcomeKind::AlreadyThere, OutcomeKind::Stopped,
                                                OutcomeKind::Stopped}));
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Renewed (2).pptx", "(already there)", "", ""}));
 }

@@ -245,6 +245,7 @@ TEST_F(CliTest, JsonGivesOneObjectPerFileInQueueOrder) {
         EXPECT_EQ(r.code, 1);
         // stdout holds nothing but the objects
         EXPECT_EQ(r.err, pass == "run again" ? "0 renamed, 2 already there, 1 without text, 1 failed\n"
+                         : pass == "dry run" ? "2 planned, 0 already there, 1 without text, 1 failed\n"
                                              : "2 renamed, 0 already there, 1 without text, 1 failed\n");
 
         std::vector<nlohmann::json> lines;
@@ -252,7 +253,7 @@ TEST_F(CliTest, JsonGivesOneObjectPerFileInQueueOrder) {
         for (std::string line; std::getline(in, line);)
             lines.push_back(nlohmann::json::parse(line)); // throws on a line that is not one valid object
         ASSERT_EQ(lines.size(), 4u);
-        const std::string placed = pass == "run again" ? "already-there" : "renamed";
+        const std::string placed = pass == "run again" ? "already-there" : pass == "dry run" ? "planned" : "renamed";
         struct Want {
             std::string source, outcome, destination, text, error;
             std::vector<int> steps;

@@ -274,7 +274,7 @@ TEST(NamesAcrossFormats, WordsAndWhereTheyCameFrom) {
             EXPECT_EQ(r.text, row.text);
             EXPECT_EQ(r.from, row.from);
             EXPECT_TRUE(r.problems.empty()) << r.firstCause();
-            EXPECT_EQ(r.kind, *row.text ? OutcomeKind::Renamed : OutcomeKind::NoText);
+            EXPECT_EQ(r.kind, *row.text ? OutcomeKind::Planned : OutcomeKind::NoText);
         }
     }
 }

@@ -273,7 +273,7 @@ TEST_F(RenameFileTest, NamesForBothSettings) {
                 plan();
             auto r = plan();
             const std::string& expected = keep ? c.kept : c.filtered;
-            EXPECT_EQ(r.kind, OutcomeKind::Renamed) << c.selected;
+            EXPECT_EQ(r.kind, OutcomeKind::Planned) << c.selected;
             EXPECT_EQ(r.destination, out + "/" + expected) << c.selected << (keep ? " (kept)" : " (filtered)");
             EXPECT_LE(FileNameOf(r.destination).size(), kMaxNameBytes);
         }
