@@ -758,10 +758,11 @@ Result<DocumentProperties> SummaryProperties(CfbStream& stream) {
         if (type != kString && type != kWideString)
             return std::string();
         const std::uint64_t bytes = type == kWideString ? length * 2 : length;
-        if (bytes > limits::kMaxPlaceTextBytes)
-            return limits::Passed(broken(limits::TooMuchPlaceText(what)));
+        // A length past the stream's end is damage, whatever its size.
         if (bytes > size - *at - 8)
             return broken(what + " runs past the stream's end");
+        if (bytes > limits::kMaxPlaceTextBytes)
+            return limits::Passed(broken(limits::TooMuchPlaceText(what)));
         auto data = stream.read(*at + 8, static_cast<std::size_t>(bytes));
         if (!data)
             return data.failure();
