@@ -16,7 +16,8 @@ public:
     Result<std::string> headerText() final;
     Result<std::string> footerText() final;
     void close() final;
-    // These run the index checks of the reads above, then the reader's describe and readDocumentProperties.
+    // These run the checks of the reads above, then the reader's describe or readDocumentProperties; the title is
+    // the properties' title.
     Result<SlideDescription> describeSlide(int slide) override;
     Result<std::string> documentTitle() override;
     Result<DocumentProperties> documentProperties() override;
@@ -35,6 +36,7 @@ protected:
     // Slide n described whole (1 <= n <= countSlides()); by default what Presentation::describeSlide makes of the
     // shape-by-shape reads.
     virtual Result<SlideDescription> describe(int n);
+    // The document's properties; a reader reads them once and keeps them.
     virtual Result<DocumentProperties> readDocumentProperties() { return DocumentProperties(); }
 
 private:
