@@ -1,6 +1,8 @@
 // Index checks and the one-slide cache shared by the format readers.
 #include "formats/shape_list_presentation.h"
 
+#include <utility>
+
 namespace deckwright {
 
 namespace {
@@ -60,9 +62,16 @@ Result<SlideDescription> ShapeListPresentation::describe(int n) {
 }
 
 Result<std::string> ShapeListPresentation::documentTitle() {
+    auto properties = documentProperties();
+    if (!properties)
+        return properties.failure();
+    return std::move(properties.value().title);
+}
+
+Result<DocumentProperties> ShapeListPresentation::documentProperties() {
     if (m_closed)
         return notOpen();
-    return Guarded([&] { return readDocumentTitle(); });
+    return Guarded([&] { return readDocumentProperties(); });
 }
 
 Result<bool> ShapeListPresentation::hasSlide(int n) {

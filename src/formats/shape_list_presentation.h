@@ -16,9 +16,11 @@ public:
     Result<std::string> headerText() final;
     Result<std::string> footerText() final;
     void close() final;
-    // Both run the index checks of the reads above, then the reader's describe and readDocumentTitle.
+    // These run the checks of the reads above, then the reader's describe or readDocumentProperties; the title is
+    // the properties' title.
     Result<SlideDescription> describeSlide(int slide) override;
     Result<std::string> documentTitle() override;
+    Result<DocumentProperties> documentProperties() override;
 
 protected:
     virtual Result<int> countSlides() = 0;
@@ -34,7 +36,8 @@ protected:
     // Slide n described whole (1 <= n <= countSlides()); by default what Presentation::describeSlide makes of the
     // shape-by-shape reads.
     virtual Result<SlideDescription> describe(int n);
-    virtual Result<std::string> readDocumentTitle() { return std::string(); }
+    // The document's properties; a reader reads them once and keeps them.
+    virtual Result<DocumentProperties> readDocumentProperties() { return DocumentProperties(); }
 
 private:
     // Fails unless the presentation is open and slide n exists.

@@ -1,6 +1,8 @@
 // Every presentation of the shared corpus reads as expected: text from each one, except the files listed in
-// corpus_expectations.txt, which fail with the description given there or open cleanly without any text.
+// corpus_expectations.txt, which fail with the description given there or open cleanly without any text; and
+// files of every format give the document properties their writers stored.
 #include "formats/open_presentation.h"
+#include "support/document_properties.h"
 #include "support/slide_shapes.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +84,38 @@ TEST(Corpus, EveryFileGivesTextOrItsListedOutcome) {
     EXPECT_GT(files, 0);
     for (const auto& [name, outcome] : expected)
         ADD_FAILURE() << "listed but not in the corpus: " << name;
+}
+
+// Values as the files' own property parts hold them (core.xml, meta.xml, the summary stream), read with other tools.
+TEST(Corpus, KnownFilesGiveTheirDocumentProperties) {
+    const char* root = std::getenv("DECKWRIGHT_CORPUS");
+    if (!root || !fs::is_directory(root))
+        GTEST_SKIP() << "no corpus folder (set DECKWRIGHT_CORPUS)";
+    const std::pair<const char*, DocumentProperties> known[] = {
+        {"apache-poi/SampleShow.pptx", {"SlideShow Sample", "Nick Burch", "2008-01-04"}},
+        {"apache-poi/PPTWithAttachments.pptm",
+         {"\xD1\x91\xD2\x93\xD0\xB8\xD0\xB1, \xD1\x87\xD0\xB5\xD1\x82\xD1\x8B\xD1\x80\xD0\xB5, ahoy",
+          "\xD0\xB9\xD1\x9E\xD0\xBB\xD0\xBB\xD0\xB0\xD1\x80\xD0\xB8, \xD1\x88\xD0\xB5\xD1\x81\xD1\x82\xD1\x8C, "
+          "ahull",
+          "2008-01-23"}},
+        {"apache-poi/49386-null_dates.pptx", {"Title", "", ""}},
+        {"apache-tika/testODP_NPE.odp", {"Medicine and Health Care", "Alan S. Berger", "2009-01-05"}},
+        {"odftoolkit/Presentation1.odp", {"", "hongyf", "2009-03-30"}},
+        {"odftoolkit/presentation.odp", {"", "hanbiao", "2008-09-05"}},
+        {"odftoolkit/XPathTest-foreignPrefix.odp", {"", "PhilippJ", "2010-06-15"}},
+        {"jodconverter/test.fodp", {"", "Mirko Nasato", ""}},
+        {"apache-tika/testODPMacro.fodp", {"", "", "2020-08-11"}},
+        {"apache-poi/SampleShow.ppt", {"SlideShow Sample", "Nick Burch", "2008-01-04"}},
+        {"apache-poi/basic_test_ppt_file.ppt", {"This is a test title", "Hogwarts", "2005-05-13"}},
+        // Its title is Shift-JIS (code page 932), which the reader does not convert; the author is plain ASCII.
+        {"apache-poi/54880_chinese.ppt", {"", "mkawachi", "2012-11-21"}},
+    };
+    for (const auto& [name, expected] : known) {
+        SCOPED_TRACE(name);
+        auto p = OpenPresentation((fs::path(root) / name).string());
+        ASSERT_TRUE(p.ok()) << p.error();
+        auto got = p.value()->documentProperties();
+        ASSERT_TRUE(got.ok()) << got.error();
+        EXPECT_EQ(got.value(), expected);
+    }
 }

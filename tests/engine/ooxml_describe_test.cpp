@@ -1,6 +1,7 @@
 // Slides of PresentationML packages described whole: kinds, roles, positions, inner texts and what the layout and
 // master show, each compared with the description a reader should give.
 #include "formats/open_presentation.h"
+#include "support/document_properties.h"
 #include "support/fixtures.h"
 #include "support/pptx_deck.h"
 
@@ -282,6 +283,66 @@ TEST_P(OoxmlDocumentTitle, ComesFromTheCoreProperties) {
 INSTANTIATE_TEST_SUITE_P(Titles, OoxmlDocumentTitle, ::testing::ValuesIn(kTitles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PropertiesRow {
+    const char* name;
+    std::optional<std::string> core; // the inner XML of docProps/core.xml; none for a package without it
+    DocumentProperties expected;
+};
+
+const PropertiesRow kProperties[] = {
+    {"AllThree",
+     "<dc:title> Plan </dc:title><dc:creator>\n  Ana Lima\t</dc:creator>"
+     "<dcterms:created xsi:type=\"dcterms:W3CDTF\">2023-05-01T10:00:00Z</dcterms:created>",
+     {"Plan", "Ana Lima", "2023-05-01"}},
+    {"NoCoreProperties", std::nullopt, {}},
+    {"NoneOfThem", "<cp:lastModifiedBy>Bo Chen</cp:lastModifiedBy><dcterms:modified>2023-05-01</dcterms:modified>", {}},
+    {"OffsetTakenAsWritten", "<dcterms:created>2023-05-01T23:30:00-05:00</dcterms:created>", {"", "", "2023-05-01"}},
+    {"FractionAndOffset", "<dcterms:created>2023-05-01T00:15:00.25+02:00</dcterms:created>", {"", "", "2023-05-01"}},
+    {"MinutesOnly", "<dcterms:created>2023-12-31T10:00Z</dcterms:created>", {"", "", "2023-12-31"}},
+    {"DayOnly", "<dcterms:created> 2024-02-29 </dcterms:created>", {"", "", "2024-02-29"}},
+    {"NotADate", "<dc:creator>Ana</dc:creator><dcterms:created>yesterday</dcterms:created>", {"", "Ana", ""}},
+    {"NoSuchDay", "<dcterms:created>2023-02-29T10:00:00Z</dcterms:created>", {}},
+    {"NoSuchHour", "<dcterms:created>2023-05-01T24:30:00Z</dcterms:created>", {}},
+    {"MonthOnly", "<dcterms:created>2023-05</dcterms:created>", {}},
+    {"SpaceForT", "<dcterms:created>2023-05-01 10:00:00Z</dcterms:created>", {}},
+    {"TrailingText", "<dcterms:created>2023-05-01T10:00:00Zulu</dcterms:created>", {}},
+};
+
+void PrintTo(const PropertiesRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class OoxmlDocumentProperties : public ::testing::TestWithParam<PropertiesRow> {
+protected:
+    TempDir dir;
+};
+
+TEST_P(OoxmlDocumentProperties, ComeFromTheCoreProperties) {
+    const PropertiesRow& row = GetParam();
+    PptxDeck deck = OneSlide(PlacedShape("Slide text", ""));
+    if (row.core)
+        deck.coreTitle = ""; // links a core part, replaced below
+    std::vector<ZipEntry> entries = PptxDeckEntries(deck);
+    if (row.core)
+        PutEntry(entries, deck.corePart,
+                 "<?xml version=\"1.0\"?><cp:coreProperties "
+                 "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+                 "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+                 "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">" +
+                     *row.core + "</cp:coreProperties>");
+    std::string path = dir.file("deck.pptx");
+    WriteZip(path, entries);
+    auto p = OpenPresentation(path);
+    ASSERT_TRUE(p.ok()) << p.error();
+    auto properties = p.value()->documentProperties();
+    ASSERT_TRUE(properties.ok()) << properties.error();
+    EXPECT_EQ(properties.value(), row.expected);
+    EXPECT_EQ(p.value()->documentTitle().value(), row.expected.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Properties, OoxmlDocumentProperties, ::testing::ValuesIn(kProperties),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OoxmlDescribeFaults, SayWhatWentWrong) {
     TempDir dir;
     std::string path = dir.file("deck.pptx");
@@ -296,6 +357,7 @@ TEST(OoxmlDescribeFaults, SayWhatWentWrong) {
     p.value()->close();
     EXPECT_EQ(p.value()->describeSlide(1).kind(), FailureKind::NotOpen);
     EXPECT_EQ(p.value()->documentTitle().kind(), FailureKind::NotOpen);
+    EXPECT_EQ(p.value()->documentProperties().kind(), FailureKind::NotOpen);
 
     // A slide part that is not XML fails the slide; core properties that are not XML fail the title.
     PutEntry(entries, "ppt/slides/slide1.xml", "<p:sld");
@@ -305,6 +367,7 @@ TEST(OoxmlDescribeFaults, SayWhatWentWrong) {
     ASSERT_TRUE(p.ok()) << p.error();
     EXPECT_EQ(p.value()->describeSlide(1).kind(), FailureKind::Damaged);
     EXPECT_EQ(p.value()->documentTitle().kind(), FailureKind::Damaged);
+    EXPECT_EQ(p.value()->documentProperties().kind(), FailureKind::Damaged);
 }
 
 } // namespace

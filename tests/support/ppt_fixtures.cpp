@@ -464,12 +464,21 @@ std::string WideStringValue(const std::u16string& text) {
     return PaddedTo4(U16(0x001F) + U16(0) + U32(static_cast<std::uint32_t>(text.size() + 1)) + WideZ(text));
 }
 
+std::string FileTimeValue(std::uint64_t fileTime) {
+    return U16(0x0040) + U16(0) + U32(static_cast<std::uint32_t>(fileTime)) +
+           U32(static_cast<std::uint32_t>(fileTime >> 32));
+}
+
 std::string SummaryInformation(std::optional<std::uint16_t> codePage, const std::string& title) {
     std::vector<std::pair<std::uint32_t, std::string>> values;
     if (codePage)
         values.emplace_back(1, U16(0x0002) + U16(0) + U16(*codePage) + U16(0));
     if (!title.empty())
         values.emplace_back(2, title);
+    return SummaryInformation(values);
+}
+
+std::string SummaryInformation(const std::vector<std::pair<std::uint32_t, std::string>>& values) {
     std::string table, data;
     std::size_t at = 8 + values.size() * 8;
     for (const auto& [id, value] : values) {

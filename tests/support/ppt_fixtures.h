@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace deckwright::test {
@@ -159,8 +160,11 @@ void SetSlideFlags(PptFile& file, std::size_t slide, std::uint16_t flags);
 // A SummaryInformation property set stream with a code page property, when given, and a title property, when
 // `title` (a typed value from StringValue or WideStringValue) is not empty.
 std::string SummaryInformation(std::optional<std::uint16_t> codePage, const std::string& title);
+// One with the given properties (id, typed value), their values in the order given.
+std::string SummaryInformation(const std::vector<std::pair<std::uint32_t, std::string>>& properties);
 std::string StringValue(const std::string& bytes);       // an 8-bit string in the set's code page
 std::string WideStringValue(const std::u16string& text); // a UTF-16 string
+std::string FileTimeValue(std::uint64_t fileTime);       // 100-ns intervals since 1601
 inline const std::string kSummaryStreamName = "\005SummaryInformation";
 
 } // namespace deckwright::test

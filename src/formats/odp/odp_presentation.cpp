@@ -4,6 +4,7 @@
 #include "base/limits.h"
 #include "base/positioned_read.h"
 #include "base/unique_fd.h"
+#include "formats/document_dates.h"
 #include "formats/odp/odf_part_parser.h"
 #include "formats/shape_list_presentation.h"
 #include "formats/stand_in_text.h"
@@ -306,6 +307,7 @@ constexpr NamespaceSet kSvg = {"urn:oasis:names:tc:opendocument:xmlns:svg-compat
 constexpr NamespaceSet kChart = {"urn:oasis:names:tc:opendocument:xmlns:chart:1.0"};
 constexpr NamespaceSet kXlink = {"http://www.w3.org/1999/xlink"};
 constexpr NamespaceSet kDc = {"http://purl.org/dc/elements/1.1/"};
+constexpr NamespaceSet kMeta = {"urn:oasis:names:tc:opendocument:xmlns:meta:1.0"};
 
 // Text of one description as a whole. A text:s count lets one shape reach the per-shape limit with a few bytes of
 // markup, so a page of many such shapes is bounded too, by what one part may inflate to.
@@ -855,20 +857,20 @@ protected:
         return d;
     }
 
-    Result<std::string> readDocumentTitle() override {
-        if (!m_title) {
-            auto title = readTitle();
+    Result<DocumentProperties> readDocumentProperties() override {
+        if (!m_properties) {
+            auto properties = readProperties();
             // A cancelled read says nothing of the file: the next one reads it again.
-            if (!title && title.kind() == FailureKind::Cancelled)
-                return title;
-            m_title = std::move(title);
+            if (!properties && properties.kind() == FailureKind::Cancelled)
+                return properties;
+            m_properties = std::move(properties);
         }
-        return *m_title;
+        return *m_properties;
     }
 
     void release() override {
         m_objects.clear();
-        m_title.reset();
+        m_properties.reset();
         m_styles.reset();
         m_content.reset();
         m_package.reset();
@@ -995,14 +997,14 @@ private:
         return info;
     }
 
-    // dc:title of the document's metadata, trimmed.
-    Result<std::string> readTitle() {
+    // Title, first author and creation day of the document's metadata.
+    Result<DocumentProperties> readProperties() {
         std::optional<XmlPart> part;
         pugi::xml_node meta;
         std::string name = "meta.xml";
         if (m_package) {
             if (!m_package->has(name))
-                return std::string();
+                return DocumentProperties();
             auto bytes = m_package->read(name);
             if (!bytes)
                 return bytes.failure();
@@ -1019,11 +1021,23 @@ private:
             name = m_content->name();
             meta = Child(m_content->root(), kOffice, "meta");
         }
-        std::string title = PlainText(Child(meta, kDc, "title"));
-        if (title.size() > limits::kMaxPlaceTextBytes)
-            return limits::Passed(damaged("the title in " + name + " is larger than " +
-                                          std::to_string(limits::kMaxPlaceTextBytes >> 20) + " MiB"));
-        return std::string(Trimmed(title));
+        auto text = [&](pugi::xml_node n, const std::string& what) -> Result<std::string> {
+            std::string all = PlainText(n);
+            if (all.size() > limits::kMaxPlaceTextBytes)
+                return limits::Passed(damaged("the " + what + " in " + name + " is larger than " +
+                                              std::to_string(limits::kMaxPlaceTextBytes >> 20) + " MiB"));
+            return std::string(Trimmed(all));
+        };
+        auto title = text(Child(meta, kDc, "title"), "title");
+        // The author is who first made the document; dc:creator names whoever saved it last.
+        auto author = text(Child(meta, kMeta, "initial-creator"), "author");
+        if (author && author->empty())
+            author = text(Child(meta, kDc, "creator"), "author");
+        auto created = text(Child(meta, kMeta, "creation-date"), "creation date");
+        for (const auto* value : {&title, &author, &created})
+            if (!*value)
+                return value->failure();
+        return DocumentProperties{std::move(title.value()), std::move(author.value()), TimestampDay(created.value())};
     }
 
     // office:master-styles: in the same document for a flat file (before its body), else in styles.xml, read on
@@ -1074,7 +1088,7 @@ private:
     std::unique_ptr<OdfPartParser> m_styles;
     std::optional<Failure> m_stylesFailure;
     std::map<std::string, ObjectInfo> m_objects; // embedded documents' content parts read so far
-    std::optional<Result<std::string>> m_title;
+    std::optional<Result<DocumentProperties>> m_properties;
 };
 
 // The manifest's root media type, and whether content.xml is encrypted.

@@ -3,6 +3,7 @@
 #include "formats/ooxml/ooxml_presentation.h"
 
 #include "base/limits.h"
+#include "formats/document_dates.h"
 #include "formats/shape_list_presentation.h"
 #include "formats/stand_in_text.h"
 #include "formats/xml_part.h"
@@ -121,6 +122,7 @@ constexpr NamespaceSet kDgm = {"http://schemas.openxmlformats.org/drawingml/2006
                                "http://purl.oclc.org/ooxml/drawingml/diagram"};
 constexpr NamespaceSet kDsp = {"http://schemas.microsoft.com/office/drawing/2008/diagram"};
 constexpr NamespaceSet kDc = {"http://purl.org/dc/elements/1.1/"};
+constexpr NamespaceSet kDcTerms = {"http://purl.org/dc/terms/"};
 
 // Shapes one slide's description may hold, members of groups included. Each costs a few hundred bytes beyond the
 // parsed tree, so the markup limit alone would allow a gigabyte; no real slide comes near this.
@@ -317,7 +319,7 @@ protected:
         m_templates.clear();
         m_charts.clear();
         m_diagrams.clear();
-        m_title.reset();
+        m_properties.reset();
     }
 
     Result<SlideDescription> describe(int n) override {
@@ -395,14 +397,14 @@ protected:
         return d;
     }
 
-    Result<std::string> readDocumentTitle() override {
-        if (!m_title) {
-            auto title = readTitle();
-            if (!title && !OfTheFile(title.failure()))
-                return title.failure();
-            m_title = std::move(title);
+    Result<DocumentProperties> readDocumentProperties() override {
+        if (!m_properties) {
+            auto properties = readProperties();
+            if (!properties && !OfTheFile(properties.failure()))
+                return properties.failure();
+            m_properties = std::move(properties);
         }
-        return *m_title;
+        return *m_properties;
     }
 
 private:
@@ -774,25 +776,36 @@ private:
         return Status::success();
     }
 
-    Result<std::string> readTitle() {
+    // Title, creator and creation day of the core properties part.
+    Result<DocumentProperties> readProperties() {
         std::string part = !m_corePart.empty() && m_package->has(m_corePart) ? m_corePart : "docProps/core.xml";
         if (!m_package->has(part))
-            return std::string();
+            return DocumentProperties();
         auto xml = load(part, "document properties");
         if (!xml)
             return xml.failure();
-        std::string title;
-        for (pugi::xml_node c = Child(xml->root(), kDc, "title").first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)
-                continue;
-            title += c.value();
-            if (title.size() > limits::kMaxPlaceTextBytes)
-                return TooMuchText("document properties: " + part);
-        }
-        auto first = title.find_first_not_of(" \t\r\n");
-        if (first == std::string::npos)
-            return std::string();
-        return title.substr(first, title.find_last_not_of(" \t\r\n") + 1 - first);
+        auto text = [&](pugi::xml_node n) -> Result<std::string> {
+            std::string value;
+            for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+                if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)
+                    continue;
+                value += c.value();
+                if (value.size() > limits::kMaxPlaceTextBytes)
+                    return TooMuchText("document properties: " + part);
+            }
+            auto first = value.find_first_not_of(" \t\r\n");
+            if (first == std::string::npos)
+                return std::string();
+            return value.substr(first, value.find_last_not_of(" \t\r\n") + 1 - first);
+        };
+        pugi::xml_node root = xml->root();
+        auto title = text(Child(root, kDc, "title"));
+        auto creator = text(Child(root, kDc, "creator"));
+        auto created = text(Child(root, kDcTerms, "created"));
+        for (const auto* value : {&title, &creator, &created})
+            if (!*value)
+                return value->failure();
+        return DocumentProperties{std::move(title.value()), std::move(creator.value()), TimestampDay(created.value())};
     }
 
     // Parts after the cut of a package that lost its end are missing for that reason.
@@ -859,7 +872,7 @@ private:
     std::map<std::string, TemplatePart, std::less<>> m_templates;
     std::map<std::string, Result<std::string>, std::less<>> m_charts;
     std::map<std::string, Result<std::vector<std::string>>, std::less<>> m_diagrams;
-    std::optional<Result<std::string>> m_title;
+    std::optional<Result<DocumentProperties>> m_properties;
 };
 
 Result<RelationshipMap> ReadRelationships(ZipPackage& package, const std::string& sourcePart) {

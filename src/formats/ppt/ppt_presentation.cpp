@@ -4,6 +4,7 @@
 #include "base/limits.h"
 #include "base/utf8.h"
 #include "formats/byte_cursor.h"
+#include "formats/document_dates.h"
 #include "formats/ppt/compound_file.h"
 #include "formats/ppt/ppt_records.h"
 #include "formats/shape_list_presentation.h"
@@ -629,10 +630,11 @@ Result<std::vector<SlideItem>> DescribeDrawing(const Container& container, const
 
 constexpr std::string_view kSummaryStream = "\005SummaryInformation";
 
-// A title the document properties cannot give is no title; the system's refusals and a cancelled run still count.
-Result<std::string> Unreadable(const Failure& failure) {
+// A property the document cannot give is left empty; the system's refusals and a cancelled run still fail the read.
+template <typename T>
+Result<T> Unreadable(const Failure& failure) {
     if (failure.kind == FailureKind::Damaged)
-        return std::string();
+        return T();
     return failure;
 }
 
@@ -676,10 +678,12 @@ std::string TrimSpace(std::string text) {
     return text;
 }
 
-// PIDSI_TITLE of a SummaryInformation property set stream; empty when the set has none.
-Result<std::string> SummaryTitle(CfbStream& stream) {
-    constexpr std::uint32_t kCodePageId = 1, kTitleId = 2;
-    constexpr std::uint16_t kShort = 0x0002, kString = 0x001E, kWideString = 0x001F, kUtf16 = 1200;
+// The title, author and creation day of a SummaryInformation property set stream; each empty when the set has none.
+// A set that cannot be found fails as damaged; a property of another type, in a code page not known here or
+// running past the stream's end is left empty, and the others are still read.
+Result<DocumentProperties> SummaryProperties(CfbStream& stream) {
+    constexpr std::uint32_t kCodePageId = 1, kTitleId = 2, kAuthorId = 4, kCreatedId = 12;
+    constexpr std::uint16_t kShort = 0x0002, kString = 0x001E, kWideString = 0x001F, kFileTime = 0x0040, kUtf16 = 1200;
     static constexpr unsigned char kSummaryFormat[16] = {0xE0, 0x85, 0x9F, 0xF2, 0xF9, 0x4F, 0x68, 0x10,
                                                          0xAB, 0x91, 0x08, 0x00, 0x2B, 0x27, 0xB3, 0xD9};
     auto broken = [](const std::string& detail) { return damaged("SummaryInformation: " + detail); };
@@ -694,7 +698,7 @@ Result<std::string> SummaryTitle(CfbStream& stream) {
         return broken("not a property set stream");
     c.skip(2 + 4 + 16); // version, system, class id
     if (c.u32le() == 0)
-        return std::string();
+        return DocumentProperties();
     std::string_view format = c.bytes(16);
     const std::uint64_t set = c.u32le();
     if (format != std::string_view(reinterpret_cast<const char*>(kSummaryFormat), 16))
@@ -712,18 +716,19 @@ Result<std::string> SummaryTitle(CfbStream& stream) {
     auto table = stream.read(set + 8, static_cast<std::size_t>(count * 8));
     if (!table)
         return table.failure();
-    std::optional<std::uint64_t> titleAt, codePageAt;
+    std::optional<std::uint64_t> titleAt, authorAt, createdAt, codePageAt;
     ByteCursor t(table.value());
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint32_t id = t.u32le();
         std::uint64_t at = set + t.u32le();
-        if (id == kTitleId && !titleAt)
-            titleAt = at;
-        else if (id == kCodePageId && !codePageAt)
-            codePageAt = at;
+        std::optional<std::uint64_t>* slot = id == kTitleId      ? &titleAt
+                                             : id == kAuthorId   ? &authorAt
+                                             : id == kCreatedId  ? &createdAt
+                                             : id == kCodePageId ? &codePageAt
+                                                                 : nullptr;
+        if (slot && !*slot)
+            *slot = at;
     }
-    if (!titleAt)
-        return std::string();
     auto value = [&](std::uint64_t at) -> Result<std::string> {
         if (at > size || size - at < 8)
             return broken("a property lies past the stream's end");
@@ -740,39 +745,67 @@ Result<std::string> SummaryTitle(CfbStream& stream) {
             codePage = p.u16le();
         }
     }
-    auto v = value(*titleAt);
-    if (!v)
-        return v.failure();
-    ByteCursor p(v.value());
-    const std::uint16_t type = p.u16le();
-    p.skip(2);
-    const std::uint64_t length = p.u32le();
-    if (type != kString && type != kWideString)
-        return std::string();
-    const std::uint64_t bytes = type == kWideString ? length * 2 : length;
-    if (bytes > limits::kMaxPlaceTextBytes)
-        return limits::Passed(broken(limits::TooMuchPlaceText("the title")));
-    if (bytes > size - *titleAt - 8)
-        return broken("the title runs past the stream's end");
-    auto data = stream.read(*titleAt + 8, static_cast<std::size_t>(bytes));
-    if (!data)
-        return data.failure();
-    std::string text;
-    if (type == kWideString || codePage == kUtf16) {
-        Record units;
-        units.body = data.value();
-        std::u16string wide = TextUnits(units);
-        wide.resize(std::min(wide.size(), wide.find(u'\0')));
-        text = Utf16ToUtf8(wide);
-    } else {
-        std::string_view narrow = data.value();
-        narrow = narrow.substr(0, std::min(narrow.size(), narrow.find('\0')));
-        auto converted = FromCodePage(narrow, codePage);
-        if (!converted)
+    auto text = [&](std::optional<std::uint64_t> at, const std::string& what) -> Result<std::string> {
+        if (!at)
             return std::string();
-        text = std::move(*converted);
-    }
-    return TrimSpace(std::move(text));
+        auto v = value(*at);
+        if (!v)
+            return v.failure();
+        ByteCursor p(v.value());
+        const std::uint16_t type = p.u16le();
+        p.skip(2);
+        const std::uint64_t length = p.u32le();
+        if (type != kString && type != kWideString)
+            return std::string();
+        const std::uint64_t bytes = type == kWideString ? length * 2 : length;
+        // A length past the stream's end is damage, whatever its size.
+        if (bytes > size - *at - 8)
+            return broken(what + " runs past the stream's end");
+        if (bytes > limits::kMaxPlaceTextBytes)
+            return limits::Passed(broken(limits::TooMuchPlaceText(what)));
+        auto data = stream.read(*at + 8, static_cast<std::size_t>(bytes));
+        if (!data)
+            return data.failure();
+        std::string out;
+        if (type == kWideString || codePage == kUtf16) {
+            Record units;
+            units.body = data.value();
+            std::u16string wide = TextUnits(units);
+            wide.resize(std::min(wide.size(), wide.find(u'\0')));
+            out = Utf16ToUtf8(wide);
+        } else {
+            std::string_view narrow = data.value();
+            narrow = narrow.substr(0, std::min(narrow.size(), narrow.find('\0')));
+            auto converted = FromCodePage(narrow, codePage);
+            if (!converted)
+                return std::string();
+            out = std::move(*converted);
+        }
+        return TrimSpace(std::move(out));
+    };
+    auto day = [&](std::optional<std::uint64_t> at) -> Result<std::string> {
+        if (!at)
+            return std::string();
+        if (*at > size || size - *at < 12)
+            return broken("the creation time runs past the stream's end");
+        auto v = stream.read(*at, 12);
+        if (!v)
+            return v.failure();
+        ByteCursor p(v.value());
+        if (p.u16le() != kFileTime)
+            return std::string();
+        p.skip(2);
+        const std::uint64_t low = p.u32le();
+        return FileTimeDay(static_cast<std::uint64_t>(p.u32le()) << 32 | low);
+    };
+    auto readable = [](Result<std::string> read) { return read ? read : Unreadable<std::string>(read.failure()); };
+    auto title = readable(text(titleAt, "the title"));
+    auto author = readable(text(authorAt, "the author"));
+    auto created = readable(day(createdAt));
+    for (const auto* read : {&title, &author, &created})
+        if (!*read)
+            return read->failure();
+    return DocumentProperties{std::move(title.value()), std::move(author.value()), std::move(created.value())};
 }
 
 class PptPresentation final : public ShapeListPresentation {
@@ -792,13 +825,6 @@ public:
             return fail(FailureKind::Unexpected, "Slide " + std::to_string(n) + " does not exist");
         }
         return Guarded([&] { return describeWhole(n); });
-    }
-
-    Result<std::string> documentTitle() override {
-        auto count = slideCount(); // fails once closed
-        if (!count)
-            return count.failure();
-        return Guarded([&] { return readTitle(); });
     }
 
 protected:
@@ -889,7 +915,19 @@ protected:
         return placeholderText(*master.value(), kMasterFooter, "the slide master");
     }
 
+    Result<DocumentProperties> readDocumentProperties() override {
+        if (!m_properties) {
+            // Only the system's refusals and a cancelled run fail it, and the next read tries again.
+            auto properties = readProperties();
+            if (!properties)
+                return properties.failure();
+            m_properties = std::move(properties.value());
+        }
+        return *m_properties;
+    }
+
     void release() override {
+        m_properties.reset();
         m_master.reset();
         m_doc.reset();
         m_file.reset();
@@ -981,18 +1019,18 @@ private:
         return d;
     }
 
-    // The title of the SummaryInformation property set; empty when the stream is missing or cannot be made
-    // sense of, since a title is a nicety the presentation can do without.
-    Result<std::string> readTitle() {
+    // The properties of the SummaryInformation property set; empty when the stream is missing or cannot be made
+    // sense of, since they are a nicety the presentation can do without.
+    Result<DocumentProperties> readProperties() {
         if (!m_file->hasStream(kSummaryStream))
-            return std::string();
+            return DocumentProperties();
         auto stream = m_file->openStream(kSummaryStream);
         if (!stream)
-            return Unreadable(stream.failure());
-        auto title = SummaryTitle(*stream.value());
-        if (!title)
-            return Unreadable(title.failure());
-        return title;
+            return Unreadable<DocumentProperties>(stream.failure());
+        auto properties = SummaryProperties(*stream.value());
+        if (!properties)
+            return Unreadable<DocumentProperties>(properties.failure());
+        return properties;
     }
 
     // The container that the persist directory gives for an id, of the expected type, read and checked.
@@ -1131,6 +1169,7 @@ private:
     DocumentIndex m_index;
     bool m_masterLooked = false;
     std::unique_ptr<Container> m_master;
+    std::optional<DocumentProperties> m_properties; // once read
 };
 
 // The offset of the latest saved edit, from the Current User stream.

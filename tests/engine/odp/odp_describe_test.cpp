@@ -1,5 +1,6 @@
 // Whole-slide descriptions and the document title of OpenDocument presentations built in the test.
 #include "formats/open_presentation.h"
+#include "support/document_properties.h"
 #include "support/fixtures.h"
 #include "support/odp_fixtures.h"
 #include "support/slide_shapes.h"
@@ -385,6 +386,59 @@ TEST_F(OdpDescribe, DocumentTitle) {
         // Reading the metadata leaves the content part readable on from where it was.
         EXPECT_EQ(p->shapeText(1, 1).value(), "x");
         EXPECT_EQ(p->shapeText(3, 1).value(), "Third");
+    }
+}
+
+TEST_F(OdpDescribe, DocumentProperties) {
+    const std::string page = Page(TextBox("<text:p>x</text:p>"));
+    auto flat = [&](const std::string& meta) {
+        return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document") + kNamespaces +
+               " office:mimetype=\"application/vnd.oasis.opendocument.presentation\"><office:meta>" + meta +
+               "</office:meta><office:body><office:presentation>" + page +
+               "</office:presentation></office:body></office:document>";
+    };
+    const std::string all = "<dc:title> Annual report </dc:title><meta:initial-creator>\n Ana Lima\t"
+                            "</meta:initial-creator><dc:creator>Bo Chen</dc:creator>"
+                            "<meta:creation-date>2023-05-01T10:00:00.123</meta:creation-date>";
+    struct Case {
+        std::string name;
+        std::string meta;                           // the office:meta content; "-" for a package without meta.xml
+        bool flat = false;                          // a .fodp with the metadata inline
+        std::optional<DocumentProperties> expected; // nullopt: the read fails as damaged
+    } cases[] = {
+        {"all three", all, false, DocumentProperties{"Annual report", "Ana Lima", "2023-05-01"}},
+        {"all three inline", all, true, DocumentProperties{"Annual report", "Ana Lima", "2023-05-01"}},
+        {"no metadata", "-", false, DocumentProperties{}},
+        {"none of them", "<meta:generator>LibreOffice</meta:generator><dc:date>2023-05-01T10:00:00</dc:date>", false,
+         DocumentProperties{}},
+        {"the last author only", "<dc:creator> Bo Chen </dc:creator>", false, DocumentProperties{"", "Bo Chen", ""}},
+        {"an empty first author", "<meta:initial-creator> </meta:initial-creator><dc:creator>Bo Chen</dc:creator>",
+         true, DocumentProperties{"", "Bo Chen", ""}},
+        {"a date with a zone", "<meta:creation-date>2023-05-01T23:30:00-05:00</meta:creation-date>", false,
+         DocumentProperties{"", "", "2023-05-01"}},
+        {"a date alone", "<meta:creation-date>2023-05-01</meta:creation-date>", true,
+         DocumentProperties{"", "", "2023-05-01"}},
+        {"not a date", "<dc:title>T</dc:title><meta:creation-date>01/05/2023</meta:creation-date>", false,
+         DocumentProperties{"T", "", ""}},
+        {"broken metadata", "<dc:title>Cut", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ZipEntry> entries = OdpEntries(page);
+        if (c.meta != "-" && !c.flat)
+            entries.push_back({"meta.xml", Meta(c.meta)});
+        auto p = c.flat ? openFlat(flat(c.meta)) : open(entries);
+        ASSERT_TRUE(p);
+        auto got = p->documentProperties();
+        if (c.expected) {
+            ASSERT_TRUE(got.ok()) << got.error();
+            EXPECT_EQ(got.value(), *c.expected);
+            EXPECT_EQ(p->documentTitle().value(), c.expected->title);
+        } else {
+            ASSERT_FALSE(got.ok());
+            EXPECT_EQ(got.kind(), FailureKind::Damaged);
+        }
+        EXPECT_EQ(p->shapeText(1, 1).value(), "x");
     }
 }
 

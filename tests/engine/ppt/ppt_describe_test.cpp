@@ -1,6 +1,7 @@
 // The binary PowerPoint reader's whole-slide description (roles, positions, groups, tables, pictures, the master's
 // own shapes) and the document title, on documents built in the test.
 #include "formats/open_presentation.h"
+#include "support/document_properties.h"
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 #include "support/slide_shapes.h"
@@ -276,6 +277,75 @@ TEST_F(PptDescribe, DocumentTitleFromTheSummaryInformation) {
         auto got = p->documentTitle();
         ASSERT_TRUE(got.ok()) << got.error();
         EXPECT_EQ(got.value(), title);
+        EXPECT_EQ(p->shapeText(1, 1).value(), "Only slide");
+    }
+}
+
+TEST_F(PptDescribe, DocumentPropertiesFromTheSummaryInformation) {
+    constexpr std::uint32_t kCodePage = 1, kTitle = 2, kAuthor = 4, kCreated = 12;
+    constexpr std::uint64_t kMay1st2023At10 = 133274088000000000, kMarch1st2024 = 133537248000000000;
+    auto codePage = [](std::uint16_t page) { return U16(0x0002) + U16(0) + U16(page) + U16(0); };
+    const std::string plan = StringValue("Plan");
+    const std::string may1st = FileTimeValue(kMay1st2023At10);
+    std::string createdCut = SummaryInformation({{kTitle, plan}, {kCreated, may1st}});
+    createdCut.resize(createdCut.size() - 4);
+    std::string notASet = SummaryInformation({{kTitle, plan}, {kAuthor, StringValue("Ana")}});
+    notASet[1] = 'x';
+    struct Case {
+        const char* name;
+        std::optional<std::string> stream;
+        DocumentProperties expected;
+    };
+    const Case cases[] = {
+        {"all three",
+         SummaryInformation({{kCodePage, codePage(1252)},
+                             {kTitle, plan},
+                             {kAuthor, StringValue(" Ana L\xF3pez\r\n")},
+                             {kCreated, may1st}}),
+         {"Plan", "Ana L\xC3\xB3pez", "2023-05-01"}},
+        {"no stream", std::nullopt, {}},
+        {"the code page alone", SummaryInformation({{kCodePage, codePage(1252)}}), {}},
+        {"a wide author in a UTF-8 set",
+         SummaryInformation({{kCodePage, codePage(65001)},
+                             {kAuthor, WideStringValue(u"\u03A9mega ")},
+                             {kTitle, StringValue("\xE2\x82\xAC plan")}}),
+         {"\xE2\x82\xAC plan", "\xCE\xA9mega", ""}},
+        {"the last instant of a leap day",
+         SummaryInformation({{kCreated, FileTimeValue(kMarch1st2024 - 1)}}),
+         {"", "", "2024-02-29"}},
+        {"the first of the next day",
+         SummaryInformation({{kCreated, FileTimeValue(kMarch1st2024)}}),
+         {"", "", "2024-03-01"}},
+        {"no time set", SummaryInformation({{kCreated, FileTimeValue(0)}}), {}},
+        {"past the year 9999", SummaryInformation({{kCreated, FileTimeValue(~std::uint64_t{0})}}), {}},
+        {"values of other types",
+         SummaryInformation(
+             {{kTitle, plan}, {kAuthor, U16(0x0003) + U16(0) + U32(7)}, {kCreated, StringValue("2023-05-01")}}),
+         {"Plan", "", ""}},
+        {"an author longer than the stream",
+         SummaryInformation(
+             {{kTitle, plan}, {kAuthor, U16(0x001E) + U16(0) + U32(0xFFFF) + "Ana"}, {kCreated, may1st}}),
+         {"Plan", "", "2023-05-01"}},
+        {"an author longer than any stream",
+         SummaryInformation({{kAuthor, U16(0x001F) + U16(0) + U32(0xFFFFFFFF) + "A"}, {kCreated, may1st}}),
+         {"", "", "2023-05-01"}},
+        {"a creation time cut short", createdCut, {"Plan", "", ""}},
+        {"not a property set", notASet, {}},
+    };
+    PptDeck deck;
+    deck.slides = {{TextBoxShape(u"Only slide")}};
+    const PptFile file = BuildPpt(deck);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto streams = file.streams();
+        if (c.stream)
+            streams.push_back({kSummaryStreamName, *c.stream});
+        auto p = open(streams);
+        ASSERT_TRUE(p);
+        auto got = p->documentProperties();
+        ASSERT_TRUE(got.ok()) << got.error();
+        EXPECT_EQ(got.value(), c.expected);
+        EXPECT_EQ(p->documentTitle().value(), c.expected.title);
         EXPECT_EQ(p->shapeText(1, 1).value(), "Only slide");
     }
 }
