@@ -402,7 +402,10 @@ PreparedRename PrepareRename(const QueuedFile& file, const RenameContext& contex
         job.pattern = Take(ParseNamePattern(o.pattern));
         std::string name = FileNameOf(path);
         job.values.name = job.extension.empty() ? name : name.substr(0, name.size() - job.extension.size() - 1);
-        job.values.folder = FileNameOf(job.folderPart);
+        std::string folder = job.folderPart;
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        job.values.folder = FileNameOf(folder);
         job.values.number = QueueNumber(file.number, file.queueSize);
     });
 
