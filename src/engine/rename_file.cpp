@@ -402,6 +402,8 @@ PreparedRename PrepareRename(const std::string& path, const RenameContext& conte
                 Fail(FailureKind::NotOpen, "The file is not open");
             Check(job.workingCopy->fill(*job.source, context.cancel ? *context.cancel : NeverCancelled(),
                                         context.diskFullAfter));
+            // What the run journal keeps, so that an undo removes only copies nobody changed since.
+            job.copyFingerprint = Take(FingerprintOf(job.workingCopy->fd()));
         });
     }
     return job;
@@ -446,6 +448,8 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
             planned->emplace(where.path, job.path);
         outcome.destination = where.path;
         kind = where.alreadyThere ? OutcomeKind::AlreadyThere : OutcomeKind::Renamed;
+        if (!planned && !where.alreadyThere)
+            outcome.copy = job.copyFingerprint;
     });
     steps.step(318, [&] {
         if (job.workingCopy)

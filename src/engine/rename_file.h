@@ -10,6 +10,7 @@
 #include "engine/run_options.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace deckwright {
@@ -28,8 +29,9 @@ struct PreparedRename {
     RunOptions options;
     std::string extension;
     std::string folderPart;
-    std::unique_ptr<SourceFile> source;       // the queued file, opened once for reading and copying
-    std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (no text, planning, printing)
+    std::unique_ptr<SourceFile> source;             // the queued file, opened once for reading and copying
+    std::unique_ptr<WorkingCopy> workingCopy;       // absent when no copy is made (no text, planning, printing)
+    std::optional<CopyFingerprint> copyFingerprint; // of the filled working copy
     std::string selectedText;
     std::string from;         // where the selected words came from ("slide 1", "header", ...)
     std::string alreadyThere; // a file found holding these very bytes under the copy's name: no copy is made
