@@ -6,6 +6,7 @@
 #include "base/version.h"
 #include "cli/ordered_runner.h"
 #include "cli/printable.h"
+#include "cli/run_history.h"
 #include "engine/rename_session.h"
 #include "front/rename_mode_texts.h"
 #include "queue/folder_walk.h"
@@ -96,6 +97,7 @@ struct Options {
     bool list = false;
     bool json = false;
     bool verbose = false;
+    HistoryOptions history;
     std::vector<std::string> paths;
 };
 
@@ -187,7 +189,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         ->excludes(printText);
     app.add_flag("--verbose", o.verbose, "Print every failing step of a file, not only its first cause");
     app.set_version_flag("--version", std::string("deckwright-cli ") + kVersion, "Print the version and stop");
-    app.add_option("PATH", o.paths, "Presentation files, or folders whose whole tree is searched")->required();
+    AddHistoryOptions(app, o.history);
+    app.add_option("PATH", o.paths, "Presentation files, or folders whose whole tree is searched");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -201,6 +204,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const CLI::ParseError& e) {
         return Usage(err, e.what());
     }
+    if (HistoryCommandGiven(app)) {
+        if (auto refused = HistoryUsageError(app))
+            return Usage(err, *refused);
+        return RunHistoryCommand(o.history, o.dryRun, out, err);
+    }
+    if (o.paths.empty())
+        return Usage(err, "PATH is required");
 
     RunOptions run;
     if (auto named = kModeNames.find(o.mode); named != kModeNames.end())
@@ -274,11 +284,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     environment.cancel = &interrupt;
     RenameSession session(run, environment);
     const auto action = o.printText ? RenameSession::Action::ReadText : session.defaultAction();
+    CommandLineJournal journal(action == RenameSession::Action::Copy, run.outputFolder, o.mode, err);
     std::size_t reached = 0;
 
     // Reports travel with each file and are shown when its turn comes, so that every file's lines stay together
     // and in queue order.
     auto show = [&](const FileOutcome& outcome) {
+        journal.record(outcome);
         const std::string& source = outcome.source;
         if (o.json) {
             out << OutcomeJsonLine(outcome) << '\n';
@@ -324,6 +336,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (std::size_t i = reached; i < o.paths.size(); ++i)
         show(session.notReached(o.paths[i]));
 
+    journal.finish();
     const RunTally& tally = session.tally();
     const bool interrupted = tally.stopped > 0 || interrupt.cancelled();
     if (interrupted)
