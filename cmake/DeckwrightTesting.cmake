@@ -11,7 +11,9 @@ function(deckwright_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-            "DECKWRIGHT_CORPUS=${PROJECT_SOURCE_DIR}/../shared/corpus")
+            "DECKWRIGHT_CORPUS=${PROJECT_SOURCE_DIR}/../shared/corpus"
+            # Runs that copy keep journals: in the build tree, never in the user's state folder.
+            "XDG_STATE_HOME=${PROJECT_BINARY_DIR}/test-state/${name}")
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()

@@ -3,9 +3,10 @@
 
 #include "base/numeric.h"
 #include "base/paths.h"
-#include "base/utf8.h"
 #include "base/version.h"
 #include "cli/ordered_runner.h"
+#include "cli/printable.h"
+#include "cli/run_history.h"
 #include "engine/name_pattern.h"
 #include "engine/rename_session.h"
 #include "front/rename_mode_texts.h"
@@ -109,35 +110,9 @@ struct Options {
     bool list = false;
     bool json = false;
     bool verbose = false;
+    HistoryOptions history;
     std::vector<std::string> paths;
 };
-
-// Characters that must not reach a terminal from a name: C0 and C1 controls (an 8-bit terminal takes byte
-// 0x9B, like U+009B, for the start of an escape sequence) and the direction marks, overrides and isolates
-// that can make a line read in another order.
-bool Unprintable(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x200E || cp == 0x200F || cp == 0x061C ||
-           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
-}
-
-// A path or report as printed: each such character shows as one "?", so that each file keeps to its one line
-// and nothing in a name can pass for another line or drive the terminal. Other bytes that are not UTF-8 stay.
-std::string Printable(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t start = i;
-        bool valid = true;
-        char32_t cp = DecodeUtf8(text, i, &valid);
-        if (!valid)
-            cp = static_cast<unsigned char>(text[start]);
-        if (Unprintable(cp))
-            out += '?';
-        else
-            out.append(text.substr(start, i - start));
-    }
-    return out;
-}
 
 class StreamSink : public ReportSink {
 public:
@@ -232,7 +207,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         ->excludes(printText);
     app.add_flag("--verbose", o.verbose, "Print every failing step of a file, not only its first cause");
     app.set_version_flag("--version", std::string("deckwright-cli ") + kVersion, "Print the version and stop");
-    app.add_option("PATH", o.paths, "Presentation files, or folders whose whole tree is searched")->required();
+    AddHistoryOptions(app, o.history);
+    app.add_option("PATH", o.paths, "Presentation files, or folders whose whole tree is searched");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -246,6 +222,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const CLI::ParseError& e) {
         return Usage(err, e.what());
     }
+    if (HistoryCommandGiven(app)) {
+        if (auto refused = HistoryUsageError(app))
+            return Usage(err, *refused);
+        return RunHistoryCommand(o.history, o.dryRun, out, err);
+    }
+    if (o.paths.empty())
+        return Usage(err, "PATH is required");
 
     RunOptions run;
     if (auto named = kModeNames.find(o.mode); named != kModeNames.end())
@@ -332,11 +315,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     environment.cancel = &interrupt;
     RenameSession session(run, environment);
     const auto action = o.printText ? RenameSession::Action::ReadText : session.defaultAction();
+    CommandLineJournal journal(action == RenameSession::Action::Copy, run.outputFolder, o.mode, err);
     std::size_t reached = 0;
 
     // Reports travel with each file and are shown when its turn comes, so that every file's lines stay together
     // and in queue order.
     auto show = [&](const FileOutcome& outcome) {
+        journal.record(outcome);
         const std::string& source = outcome.source;
         if (o.json) {
             out << OutcomeJsonLine(outcome) << '\n';
@@ -383,6 +368,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (std::size_t i = reached; i < o.paths.size(); ++i)
         show(session.notReached(o.paths[i]));
 
+    journal.finish();
     const RunTally& tally = session.tally();
     const bool interrupted = tally.stopped > 0 || interrupt.cancelled();
     if (interrupted)

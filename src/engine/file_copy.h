@@ -102,6 +102,8 @@ public:
     // The same, opening the source by its path first.
     Status fill(const std::string& sourcePath, const CancelToken& cancel = NeverCancelled());
     const std::string& path() const { return m_path; }
+    // The copy's descriptor, open for reading and writing while the copy exists.
+    int fd() const { return m_fd.get(); }
     bool filled() const { return m_filled; }
     // Removes the file now (idempotent).
     void remove();

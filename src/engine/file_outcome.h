@@ -3,8 +3,10 @@
 #pragma once
 
 #include "base/result.h"
+#include "engine/copy_fingerprint.h"
 #include "engine/error_report.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -48,6 +50,9 @@ struct FileOutcome {
     // Every step that failed for this file, in order. A placed copy may still carry problems (a shape that could
     // not be read while others could).
     std::vector<StepProblem> problems;
+    // The size and SHA-256 of the copy the run wrote to destination; only for a copy really made (renamed, not
+    // planned nor found already there).
+    std::optional<CopyFingerprint> copy{};
     // The name was typed by the user in a preview rather than made from the text.
     bool edited = false;
 

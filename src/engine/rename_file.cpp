@@ -356,6 +356,8 @@ void MakeCopyIfNamed(Steps& steps, PreparedRename& job, const RenameContext& con
             Fail(FailureKind::NotOpen, "The file is not open");
         Check(job.workingCopy->fill(*job.source, context.cancel ? *context.cancel : NeverCancelled(),
                                     context.diskFullAfter));
+        // What the run journal keeps, so that an undo removes only copies nobody changed since.
+        job.copyFingerprint = Take(FingerprintOf(job.workingCopy->fd()));
     });
 }
 
@@ -580,6 +582,8 @@ FileOutcome FinishRename(PreparedRename& job, PlacementMemo* memo, PlannedNames*
             planned->emplace(where.path, job.path);
         outcome.destination = where.path;
         kind = where.alreadyThere ? OutcomeKind::AlreadyThere : planned ? OutcomeKind::Planned : OutcomeKind::Renamed;
+        if (!planned && !where.alreadyThere)
+            outcome.copy = job.copyFingerprint;
     });
     steps.step(318, [&] {
         if (job.workingCopy)

@@ -48,9 +48,10 @@ struct PreparedRename {
     std::string folderPart;
     std::string copyFolder; // where the copy goes: the output folder, or a sub-folder of it with the tree kept
     NamePattern pattern;
-    PatternValues values;                     // the tokens' values besides the words
-    std::unique_ptr<SourceFile> source;       // the queued file, opened once for reading and copying
-    std::unique_ptr<WorkingCopy> workingCopy; // absent when no copy is made (no text, planning, printing)
+    PatternValues values;                           // the tokens' values besides the words
+    std::unique_ptr<SourceFile> source;             // the queued file, opened once for reading and copying
+    std::unique_ptr<WorkingCopy> workingCopy;       // absent when no copy is made (no text, planning, printing)
+    std::optional<CopyFingerprint> copyFingerprint; // of the filled working copy
     std::string selectedText;
     std::string from;         // where the selected words came from ("slide 1", "header", ...)
     bool edited = false;      // the words are a name the user typed

@@ -409,6 +409,8 @@ TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
     auto scripted = []() -> Result<std::unique_ptr<PresentationApp>> {
         return std::unique_ptr<PresentationApp>(new ScriptedApp);
     };
+    // Only a copy this run really made carries its fingerprint: the deck's own bytes.
+    const CopyFingerprint print{ReadFile(deckPath).size(), Sha256Hex(ReadFile(deckPath)).value()};
     struct Case {
         const char* what;
         std::string path;
@@ -420,7 +422,7 @@ TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
          deckPath,
          2,
          {},
-         {deckPath, OutcomeKind::Renamed, out + "/Quarterly Report.pptx", "Quarterly Report", "slide 1", {}}},
+         {deckPath, OutcomeKind::Renamed, out + "/Quarterly Report.pptx", "Quarterly Report", "slide 1", {}, print}},
         {"already there",
          deckPath,
          2,
@@ -449,7 +451,8 @@ TEST_F(RenameFileTest, OutcomeHoldsTheWholeAccountOfTheFile) {
           out + "/KeptText.pptx",
           "KeptText",
           "slide 1",
-          {report(130, FailureKind::Unexpected, "frame fails"), report(132, FailureKind::Unexpected, "text fails")}}},
+          {report(130, FailureKind::Unexpected, "frame fails"), report(132, FailureKind::Unexpected, "text fails")},
+          print}},
     };
     for (const auto& c : cases) {
         FileOutcome got = rename(c.path, RenameMode::FirstSlide, c.x, 0, c.app);

@@ -1,0 +1,84 @@
+// SHA-256 through OpenSSL's EVP interface.
+#include "engine/copy_fingerprint.h"
+
+#include "base/positioned_read.h"
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <vector>
+
+namespace deckwright {
+
+namespace {
+
+struct ContextFree {
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+using Context = std::unique_ptr<EVP_MD_CTX, ContextFree>;
+
+Failure HashFailure() {
+    return fail(FailureKind::Unexpected, "Cannot compute a SHA-256 checksum (the crypto library refused)");
+}
+
+Result<Context> NewSha256() {
+    Context c(EVP_MD_CTX_new());
+    if (!c)
+        return OutOfMemory();
+    if (EVP_DigestInit_ex(c.get(), EVP_sha256(), nullptr) != 1)
+        return HashFailure();
+    return c;
+}
+
+Result<std::string> HexDigest(EVP_MD_CTX* c) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(c, digest, &length) != 1)
+        return HashFailure();
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0xF];
+    }
+    return hex;
+}
+
+} // namespace
+
+Result<std::string> Sha256Hex(std::string_view bytes) {
+    auto c = NewSha256();
+    if (!c)
+        return c.failure();
+    if (EVP_DigestUpdate(c.value().get(), bytes.data(), bytes.size()) != 1)
+        return HashFailure();
+    return HexDigest(c.value().get());
+}
+
+Result<CopyFingerprint> FingerprintOf(int fd) {
+    return Guarded([&]() -> Result<CopyFingerprint> {
+        auto c = NewSha256();
+        if (!c)
+            return c.failure();
+        std::vector<char> chunk(256 * 1024);
+        CopyFingerprint print;
+        for (;;) {
+            auto got = ReadAt(fd, print.size, chunk.data(), chunk.size());
+            if (!got)
+                return got.failure();
+            if (got.value() == 0)
+                break;
+            if (EVP_DigestUpdate(c.value().get(), chunk.data(), got.value()) != 1)
+                return HashFailure();
+            print.size += got.value();
+        }
+        auto hex = HexDigest(c.value().get());
+        if (!hex)
+            return hex.failure();
+        print.sha256 = std::move(hex.value());
+        return print;
+    });
+}
+
+} // namespace deckwright
