@@ -2,6 +2,8 @@
 #include "support/fixtures.h"
 #include "support/ppt_fixtures.h"
 
+#include "program_decks.h"
+
 #include <zip.h>
 
 #include <cstdio>
@@ -137,6 +139,12 @@ bool WritePpt(const std::string& path, int n, int slides, std::size_t padBytes, 
     return true;
 }
 
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
 } // namespace
 
 namespace deckwright::test {
@@ -148,9 +156,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::fprintf(stderr, "usage: make_decks pptx|odp|ppt FOLDER COUNT SLIDES[-MAX] MEDIA_BYTES [MAX_MEDIA_BYTES]\n"
-                             "  each deck gets SLIDES slides and a picture of MEDIA_BYTES random bytes; with MAX\n"
-                             "  and MAX_MEDIA_BYTES, counts and sizes are spread evenly over the decks\n");
+        std::fprintf(
+            stderr,
+            "usage: make_decks pptx|odp|ppt|jspptx|lodp FOLDER COUNT SLIDES[-MAX] MEDIA_BYTES [MAX_MEDIA_BYTES]\n"
+            "  each deck gets SLIDES slides and a picture of MEDIA_BYTES random bytes; with MAX\n"
+            "  and MAX_MEDIA_BYTES, counts and sizes are spread evenly over the decks\n"
+            "  jspptx: .pptx as a JavaScript generator writes them (theme, master, layouts, notes, pictures)\n"
+            "  lodp: .odp as LibreOffice Impress writes them (long automatic styles, pictures, thumbnail)\n");
         return 2;
     }
     std::string kind = argv[1], folder = argv[2];
@@ -169,12 +181,19 @@ int main(int argc, char** argv) {
                                       : media;
         int n = count > 1 ? slides + (maxSlides - slides) * (i - 1) / (count - 1) : slides;
         char name[64];
-        std::snprintf(name, sizeof name, "/Presentation%05d.%s", i, kind.c_str());
+        std::snprintf(name, sizeof name, "/Presentation%05d.%s", i,
+                      kind == "jspptx" ? "pptx"
+                      : kind == "lodp" ? "odp"
+                                       : kind.c_str());
         std::string path = folder + name;
-        bool ok = kind == "pptx"  ? WritePptx(path, i, n, bytes, rng)
-                  : kind == "odp" ? WriteOdp(path, i, n, bytes, rng)
-                  : kind == "ppt" ? WritePpt(path, i, n, bytes, rng)
-                                  : false;
+        using namespace deckwright::bench;
+        // Every other generated .pptx streams its parts (sizes after the data), as JSZip does when asked to.
+        bool ok = kind == "jspptx" ? WriteBytes(path, JsGeneratorPptx(i, n, bytes, i % 2 == 0, rng))
+                  : kind == "lodp" ? WriteBytes(path, LibreOfficeOdp(i, n, bytes, rng))
+                  : kind == "pptx" ? WritePptx(path, i, n, bytes, rng)
+                  : kind == "odp"  ? WriteOdp(path, i, n, bytes, rng)
+                  : kind == "ppt"  ? WritePpt(path, i, n, bytes, rng)
+                                   : false;
         if (!ok) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;

@@ -4,6 +4,8 @@
 # Then the CLI's peak memory on one generated deck of BIG_MIB MiB.
 # Usage: bench/run.sh [RUNS] [BIG_MIB]   (defaults 5 and 1024, 0 skips the big deck; the source files sit on
 # the disk, in the page cache)
+# DECKWRIGHT_CLI_BEFORE=/path/to/an/earlier/deckwright-cli times that build in the same runs, taking turns with
+# cp and this one, and adds its times and how much less time this build takes.
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-5}
@@ -20,12 +22,17 @@ trap 'rm -rf "$work" "$shm"' EXIT INT TERM
 
 echo "generating the workloads in $work ..."
 mkdir -p "$work/small" "$work/medium" "$work/large" "$work/ppt" "$work/odp" "$work/real" "$work/tree" "$work/namesakes"
-"$make" pptx "$work/small" 2000 3 30000
-"$make" pptx "$work/namesakes" 20000 3 30000
+# Small decks as a JavaScript generator writes them: one to four slides, a theme, a master with long text
+# styles, a dozen layouts, notes, a picture of 20 to 200 KB (and a second on every third deck), every part
+# deflated, every other deck with its sizes after the data.
+"$make" jspptx "$work/small" 2000 1-4 20000 200000
+"$make" jspptx "$work/namesakes" 20000 1 5000
 "$make" pptx "$work/medium" 200 50-200 200000 1000000
 "$make" pptx "$work/large" 20 20 20000000 80000000
 "$make" ppt "$work/ppt" 300 10-40 100000 400000
-"$make" odp "$work/odp" 300 10-40 30000 300000
+# As LibreOffice Impress writes them: about 90 KB of automatic styles before the first page, long master pages,
+# pictures, a thumbnail, settings.
+"$make" lodp "$work/odp" 300 10-40 30000 300000
 corpus=${DECKWRIGHT_CORPUS:-../shared/corpus}
 if [ -d "$corpus" ]; then
     # Every presentation of the corpus, under names of their own so that cp never has two of one name.
@@ -50,20 +57,25 @@ sync
 now() { date +%s.%N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# time_runs OUT_BASE NAME: runs each side $runs times, alternating which goes first, and prints
-# "cp_median cli_median". The command lines are in $cp_cmd and $cli_cmd with OUT for the output folder.
+before=${DECKWRIGHT_CLI_BEFORE:-}
+sides="cp cli"
+[ -n "$before" ] && sides="cp before cli"
+
+# time_runs OUT_BASE NAME: runs each side $runs times, each run starting from another side, and prints the
+# medians in the order of $sides. The command lines are in $cp_cmd, $cli_cmd and $before_cmd with OUT for the
+# output folder.
 time_runs() {
     base=$1 name=$2
-    : >"$work/t.cp"
-    : >"$work/t.cli"
+    for side in $sides; do : >"$work/t.$side"; done
     i=0
     while [ $i -lt "$runs" ]; do
-        for side in cp cli; do
-            [ $((i % 2)) -eq 1 ] && side=$([ "$side" = cp ] && echo cli || echo cp)
+        # Rotate the order, so that no side always runs first (or right after another).
+        order=$(echo $sides | awk -v k=$i '{ for (j = 0; j < NF; j++) printf "%s ", $((j + k) % NF + 1) }')
+        for side in $order; do
             out="$base/$name-$side"
             rm -rf "$out" && mkdir -p "$out"
             sync
-            if [ "$side" = cp ]; then cmd=$cp_cmd; else cmd=$cli_cmd; fi
+            eval "cmd=\$${side}_cmd"
             t0=$(now)
             OUT=$out sh -c "$cmd" >/dev/null 2>"$work/err.$side" || true
             t1=$(now)
@@ -72,33 +84,51 @@ time_runs() {
         done
         i=$((i + 1))
     done
-    echo "$(median <"$work/t.cp") $(median <"$work/t.cli")"
+    for side in $sides; do median <"$work/t.$side"; done | tr '\n' ' '
+    echo
 }
 
-printf '%-30s %6s | %8s %8s %6s %-4s | %8s %8s %6s\n' workload goal "cp shm" "cli shm" ratio "" "cp disk" "cli disk" ratio
+if [ -n "$before" ]; then
+    printf '%-36s %6s | %8s %8s %8s %6s %-4s %6s | %8s %8s %8s %6s %6s\n' workload goal "cp shm" "before" \
+        "cli shm" ratio "" gain "cp disk" "before" "cli disk" ratio gain
+else
+    printf '%-36s %6s | %8s %8s %6s %-4s | %8s %8s %6s\n' workload goal "cp shm" "cli shm" ratio "" "cp disk" \
+        "cli disk" ratio
+fi
 run() {
     label=$1 goal=$2 files=$3 tree=${4:-} words=${5:-4}
     if [ -n "$tree" ]; then
         cp_cmd="find '$tree' -type f -iname '*.ppt*' -readable -exec cp -t \"\$OUT\" {} +"
         cli_cmd="'$cli' --out \"\$OUT\" --words $words '$tree'"
+        before_cmd="'$before' --out \"\$OUT\" --words $words '$tree'"
     else
         cp_cmd="cp $files \"\$OUT\"/"
         cli_cmd="'$cli' --out \"\$OUT\" --words $words $files"
+        before_cmd="'$before' --out \"\$OUT\" --words $words $files"
     fi
-    set -- $(time_runs "$shm" x)
+    shm_times=$(time_runs "$shm" x)
     summary=$(tail -n 1 "$work/err.cli")
-    set -- "$@" $(time_runs "$work" x)
-    awk -v l="$label" -v g="$goal" -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v s="$summary" 'BEGIN {
+    disk_times=$(time_runs "$work" x)
+    # cp, [before,] cli on the tmpfs, then the same on the disk; the gain is the time this build saves.
+    echo "$shm_times $disk_times" | awk -v l="$label" -v g="$goal" -v s="$summary" -v two="${before:+1}" '{
+        if (two) { a = $1; p = $2; b = $3; c = $4; q = $5; d = $6 } else { a = $1; b = $2; c = $3; d = $4 }
         r = b / a; rd = d / c
-        printf "%-30s %6s | %7.3fs %7.3fs %5.2fx %-4s | %7.3fs %7.3fs %5.2fx   (%s)\n",
-            l, (g > 0 ? sprintf("%5.2fx", g) : "-"), a, b, r, (g <= 0 ? "" : r <= g ? "ok" : "MISS"), c, d, rd, s }'
+        mark = g <= 0 ? "" : r <= g ? "ok" : "MISS"
+        goalText = g > 0 ? sprintf("%5.2fx", g) : "-"
+        if (two)
+            printf "%-36s %6s | %7.3fs %7.3fs %7.3fs %5.2fx %-4s %5.0f%% | %7.3fs %7.3fs %7.3fs %5.2fx %5.0f%%   (%s)\n",
+                l, goalText, a, p, b, r, mark, 100 * (1 - b / p), c, q, d, rd, 100 * (1 - d / q), s
+        else
+            printf "%-36s %6s | %7.3fs %7.3fs %5.2fx %-4s | %7.3fs %7.3fs %5.2fx   (%s)\n",
+                l, goalText, a, b, r, mark, c, d, rd, s
+    }'
 }
 
-run "2000 small .pptx" 1.45 "$work/small/*.pptx"
+run "2000 small .pptx (JS generator)" 1.3 "$work/small/*.pptx"
 run "200 medium .pptx" 2.0 "$work/medium/*.pptx"
 run "20 large .pptx" 1.1 "$work/large/*.pptx"
 run "300 .ppt" 1.5 "$work/ppt/*.ppt"
-run "300 .odp" 1.7 "$work/odp/*.odp"
+run "300 .odp (LibreOffice)" 1.7 "$work/odp/*.odp"
 if [ -n "$(ls "$work/real")" ]; then
     run "$(ls "$work/real" | wc -l) real files" 2.0 "$work/real/*"
 else

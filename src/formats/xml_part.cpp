@@ -4,6 +4,7 @@
 #include "base/limits.h"
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -38,16 +39,16 @@ int MaxDepth(pugi::xml_node root) {
 }
 
 // How many '<' and '=' bytes there are: an upper bound on the elements, text runs and attributes pugixml makes.
+// One pass that the compiler vectorises: '=' is too common for memchr to skip far.
 std::uint64_t MarkupCount(std::string_view s) {
     std::uint64_t n = 0;
-    for (char mark : {'<', '='}) {
-        const char* end = s.data() + s.size();
-        for (const char* p = s.data(); p < end; ++p) {
-            p = static_cast<const char*>(std::memchr(p, mark, static_cast<std::size_t>(end - p)));
-            if (!p)
-                break;
-            ++n;
-        }
+    for (std::size_t at = 0; at < s.size();) {
+        // Blocks small enough that the per-block count cannot overflow its 32 bits.
+        std::size_t end = std::min(s.size(), at + (std::size_t(1) << 30));
+        std::uint32_t block = 0;
+        for (; at < end; ++at)
+            block += static_cast<std::uint32_t>(s[at] == '<') + static_cast<std::uint32_t>(s[at] == '=');
+        n += block;
     }
     return n;
 }

@@ -11,6 +11,7 @@
 #include <new>
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace deckwright {
 
@@ -24,6 +25,9 @@ constexpr std::uint16_t kUtf8NamesFlag = 1u << 11;
 constexpr std::uint64_t kEndGap = 0xFFFF + 22 + 20 + 64;
 // File bytes read at a time for the part being read (a whole small part comes with its local header).
 constexpr std::size_t kReadAheadBytes = 1u << 20;
+// Compressed bytes handed to zlib at a time.
+constexpr std::size_t kInflateInputBytes = 64u << 10;
+constexpr std::uint16_t kMethodStore = 0, kMethodDeflate = 8;
 
 void Put16(std::string& s, std::uint32_t v) {
     s += static_cast<char>(v & 0xFF);
@@ -144,10 +148,18 @@ Status ZipPackage::start() {
         m_folded.emplace(Folded(m_dir.entries[i].name), i);
     }
     m_checked.assign(m_dir.entries.size(), false);
+    m_dataAt.assign(m_dir.entries.size(), 0);
     for (const ZipEntryInfo& e : m_dir.entries)
         m_extents.emplace_back(e.local, e.limit);
     std::sort(m_extents.begin(), m_extents.end());
+    return {};
+}
 
+Status ZipPackage::startLibzip() {
+    if (m_zip)
+        return {};
+    if (m_libzipFailure)
+        return *m_libzipFailure;
     // The shown package: [directory][the file's entries][gap][end record]. The directory goes first so that its
     // size does not depend on where it lies.
     std::string first = DirectoryForLibzip(m_dir, 0);
@@ -158,7 +170,8 @@ Status ZipPackage::start() {
 
     zip_error_t error;
     zip_error_init(&error);
-    m_source = zip_source_function_create(SourceCallback, this, &error);
+    if (!m_source)
+        m_source = zip_source_function_create(SourceCallback, this, &error);
     if (!m_source) {
         zip_error_fini(&error);
         return OutOfMemory();
@@ -171,6 +184,7 @@ Status ZipPackage::start() {
             return OutOfMemory();
         Failure why = damaged("the zip directory cannot be read (libzip error " + std::to_string(code) + ")");
         why.kind = LibzipKind(code);
+        m_libzipFailure = why;
         return why;
     }
     return {};
@@ -231,9 +245,7 @@ std::int64_t ZipPackage::sourceCommand(void* data, std::uint64_t length, int com
                 if (!bytes)
                     return -1;
                 if (bytes->empty()) {
-                    // The checked directory placed the entries inside the file: it has been cut since.
-                    m_readFailure = damaged("the file is shorter than when it was opened");
-                    m_readFailure->kind = FailureKind::SourceChanged;
+                    m_readFailure = shorterThanOpened();
                     return -1;
                 }
                 n = bytes->size();
@@ -293,6 +305,13 @@ Result<std::string_view> ZipPackage::fileBytes(std::uint64_t offset, std::size_t
     m_window = std::move(got.value());
     m_windowAt = offset;
     return std::string_view(m_window).substr(0, n);
+}
+
+// The checked directory placed the entries inside the file: it has been cut since.
+Failure ZipPackage::shorterThanOpened() {
+    Failure why = damaged("the file is shorter than when it was opened");
+    why.kind = FailureKind::SourceChanged;
+    return why;
 }
 
 std::optional<std::size_t> ZipPackage::locate(const std::string& name) const {
@@ -365,8 +384,29 @@ Result<std::unique_ptr<ZipPartReader>> ZipPackage::openPart(const std::string& n
         if (!data)
             return data.failure();
         m_checked[*index] = true;
+        m_dataAt[*index] = data.value();
     }
 
+    if (e.method == kMethodStore || e.method == kMethodDeflate) {
+        std::unique_ptr<ZipPartReader> reader(new ZipPartReader(*this, nullptr, name, e.stored, e.size));
+        reader->m_direct = true;
+        reader->m_open = true;
+        reader->m_at = m_dataAt[*index];
+        reader->m_left = e.stored;
+        reader->m_expectedCrc = e.crc;
+        if (e.method == kMethodDeflate) {
+            reader->m_inflater = std::make_unique<z_stream>();
+            if (inflateInit2(reader->m_inflater.get(), -MAX_WBITS) != Z_OK) {
+                reader->m_inflater.reset();
+                reader->m_open = false;
+                return OutOfMemory();
+            }
+        }
+        return reader;
+    }
+
+    if (Status opened = startLibzip(); !opened)
+        return opened.failure();
     zip_file_t* file = zip_fopen_index(m_zip, *index, 0);
     if (!file) {
         int code = zip_error_code_zip(zip_get_error(m_zip));
@@ -405,19 +445,29 @@ Result<std::string> ZipPackage::read(const std::string& name) {
     }
 }
 
+ZipPartReader::ZipPartReader(ZipPackage& package, zip_file* file, std::string name, std::uint64_t stored,
+                             std::uint64_t declared)
+    : m_package(package), m_file(file), m_name(std::move(name)), m_stored(stored), m_declared(declared) {}
+
 ZipPartReader::~ZipPartReader() {
     if (m_file)
         zip_fclose(m_file);
+    if (m_inflater && m_open)
+        inflateEnd(m_inflater.get());
 }
 
 Failure ZipPartReader::failed(Failure why) {
-    zip_fclose(m_file);
+    if (m_file)
+        zip_fclose(m_file);
     m_file = nullptr;
+    if (m_inflater && m_open)
+        inflateEnd(m_inflater.get());
+    m_open = false;
     return why;
 }
 
 Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
-    if (!m_file) {
+    if (m_direct ? !m_open : !m_file) {
         if (m_done)
             return std::size_t(0);
         // Only a reader that reads on after a failure gets here: a fault of ours, not of the file.
@@ -425,6 +475,8 @@ Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
     }
     if (m_package.m_cancel.cancelled())
         return failed(ReadCancelled());
+    if (m_direct)
+        return readDirect(out, n);
     zip_int64_t got = zip_fread(m_file, out, n);
     if (got < 0)
         return failed(m_package.readFailure(m_name, zip_error_code_zip(zip_file_get_error(m_file))));
@@ -433,14 +485,87 @@ Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
         m_file = nullptr;
         if (code != 0)
             return m_package.readFailure(m_name, code);
-        // libzip checks the checksum but not the size; a size that lies hides what a part really holds.
-        if (m_out != m_declared)
-            return damaged(m_name + " inflates to " + std::to_string(m_out) + " bytes, not the " +
-                           std::to_string(m_declared) + " its header declares");
-        m_done = true;
-        return std::size_t(0);
+        return ended();
     }
-    auto count = static_cast<std::uint64_t>(got);
+    return counted(static_cast<std::size_t>(got));
+}
+
+// Stored bytes as they are, deflated ones through zlib. As with libzip, data that ends before its deflate stream
+// does is taken as the end of the part (the checksum tells), and bytes after the stream's end are not read.
+Result<std::size_t> ZipPartReader::readDirect(char* out, std::size_t n) {
+    if (n == 0)
+        return std::size_t(0);
+    if (!m_inflater) {
+        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_left));
+        if (want == 0)
+            return ended();
+        auto bytes = m_package.fileBytes(m_at, want);
+        if (!bytes)
+            return failed(bytes.failure());
+        if (bytes->empty())
+            return failed(m_package.shorterThanOpened());
+        std::memcpy(out, bytes->data(), bytes->size());
+        m_at += bytes->size();
+        m_left -= bytes->size();
+        m_crc = static_cast<std::uint32_t>(crc32_z(m_crc, reinterpret_cast<const Bytef*>(out), bytes->size()));
+        return counted(bytes->size());
+    }
+    z_stream& z = *m_inflater;
+    z.next_out = reinterpret_cast<Bytef*>(out);
+    z.avail_out = static_cast<uInt>(std::min<std::size_t>(n, 1u << 30));
+    // The buffer is filled whole unless the part ends first, as libzip fills it.
+    while (z.avail_out > 0 && !m_streamEnded) {
+        if (z.avail_in == 0) {
+            if (m_left == 0)
+                break;
+            // The part's own copy: the package's read-ahead moves on when another part is read meanwhile.
+            std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kInflateInputBytes, m_left));
+            auto bytes = m_package.fileBytes(m_at, want);
+            if (!bytes)
+                return failed(bytes.failure());
+            if (bytes->empty())
+                return failed(m_package.shorterThanOpened());
+            m_input.assign(bytes->data(), bytes->size());
+            m_at += m_input.size();
+            m_left -= m_input.size();
+            z.next_in = reinterpret_cast<Bytef*>(m_input.data());
+            z.avail_in = static_cast<uInt>(m_input.size());
+        }
+        int code = inflate(&z, Z_NO_FLUSH);
+        if (code == Z_STREAM_END) {
+            m_streamEnded = true;
+        } else if (code == Z_MEM_ERROR) {
+            return failed(OutOfMemory());
+        } else if (code == Z_DATA_ERROR || code == Z_NEED_DICT) {
+            return failed(damaged(m_name + " holds corrupt compressed data"));
+        } else if (code != Z_OK && code != Z_BUF_ERROR) {
+            return failed(fail(FailureKind::Unexpected, m_name + ": zlib error " + std::to_string(code)));
+        }
+    }
+    std::size_t got = static_cast<std::size_t>(z.next_out - reinterpret_cast<Bytef*>(out));
+    if (got == 0)
+        return ended();
+    m_crc = static_cast<std::uint32_t>(crc32_z(m_crc, reinterpret_cast<const Bytef*>(out), got));
+    return counted(got);
+}
+
+Result<std::size_t> ZipPartReader::ended() {
+    if (m_direct) {
+        if (m_inflater)
+            inflateEnd(m_inflater.get());
+        m_open = false;
+        if (m_crc != m_expectedCrc)
+            return damaged(m_name + " does not match its checksum");
+    }
+    // libzip checks the checksum but not the size; a size that lies hides what a part really holds.
+    if (m_out != m_declared)
+        return damaged(m_name + " inflates to " + std::to_string(m_out) + " bytes, not the " +
+                       std::to_string(m_declared) + " its header declares");
+    m_done = true;
+    return std::size_t(0);
+}
+
+Result<std::size_t> ZipPartReader::counted(std::size_t count) {
     m_out += count;
     m_package.m_inflated += count;
     // The declared sizes may lie, so the limits are checked on what actually came out.
@@ -452,7 +577,7 @@ Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
     if (m_out > limits::kRatioFloorBytes && m_out / limits::kMaxInflateRatio > m_stored)
         return failed(limits::Passed(damaged(m_name + " inflates at a ratio beyond " +
                                              std::to_string(limits::kMaxInflateRatio) + ":1 (a zip bomb?)")));
-    return static_cast<std::size_t>(count);
+    return count;
 }
 
 } // namespace deckwright

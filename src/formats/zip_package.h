@@ -17,13 +17,15 @@
 struct zip;
 struct zip_file;
 struct zip_source;
+struct z_stream_s;
 
 namespace deckwright {
 
 class ZipPackage;
 
 // One part being inflated, piece by piece, for a reader that may stop early. The package's limits hold for what
-// comes out. Several parts may be open at once; the package must outlive them.
+// comes out. Several parts may be open at once; the package must outlive them. Stored and deflated parts (all but
+// a few odd ones) are read here with zlib, the others through libzip.
 class ZipPartReader {
 public:
     ~ZipPartReader();
@@ -38,9 +40,12 @@ public:
 
 private:
     friend class ZipPackage;
-    ZipPartReader(ZipPackage& package, zip_file* file, std::string name, std::uint64_t stored, std::uint64_t declared)
-        : m_package(package), m_file(file), m_name(std::move(name)), m_stored(stored), m_declared(declared) {}
+    ZipPartReader(ZipPackage& package, zip_file* file, std::string name, std::uint64_t stored, std::uint64_t declared);
     Failure failed(Failure why);
+    // The next bytes of a stored or deflated part, checksum and all; 0 at its end, as libzip would give them.
+    Result<std::size_t> readDirect(char* out, std::size_t n);
+    Result<std::size_t> counted(std::size_t count);
+    Result<std::size_t> ended();
 
     ZipPackage& m_package;
     zip_file* m_file;
@@ -49,6 +54,18 @@ private:
     std::uint64_t m_declared;
     std::uint64_t m_out = 0;
     bool m_done = false;
+
+    // Read here rather than through libzip: where the data lies and what is left of it, the inflater (null for
+    // a stored part), the stored bytes it is given, and the checksum of what came out.
+    bool m_direct = false;
+    bool m_open = false;
+    std::uint64_t m_at = 0;
+    std::uint64_t m_left = 0;
+    std::unique_ptr<z_stream_s> m_inflater;
+    std::string m_input;
+    bool m_streamEnded = false;
+    std::uint32_t m_expectedCrc = 0;
+    std::uint32_t m_crc = 0;
 };
 
 class ZipPackage {
@@ -82,9 +99,12 @@ private:
     friend class ZipPartReader;
     ZipPackage(UniqueFd fd, const CancelToken& cancel);
     Status start();
+    // libzip over the checked directory, for the parts compressed with methods other than deflate.
+    Status startLibzip();
     std::optional<std::size_t> locate(const std::string& name) const;
     Result<std::string_view> fileBytes(std::uint64_t offset, std::size_t n);
     Failure readFailure(const std::string& name, int zipCode);
+    static Failure shorterThanOpened();
 
     UniqueFd m_fd;
     const CancelToken& m_cancel;
@@ -92,6 +112,7 @@ private:
     std::unordered_map<std::string, std::size_t> m_names;
     std::unordered_map<std::string, std::size_t> m_folded; // ASCII lower case: the first entry of each
     std::vector<bool> m_checked;                           // local header checked, per entry
+    std::vector<std::uint64_t> m_dataAt;                   // where the data begins, once its header was checked
 
     // What libzip is shown: a directory made from the checked one, the entries' bytes, then an end record far
     // enough behind them that no other record can be taken for it.
@@ -100,6 +121,7 @@ private:
     std::uint64_t m_position = 0;
     zip_source* m_source = nullptr;
     zip* m_zip = nullptr;
+    std::optional<Failure> m_libzipFailure; // libzip could not open the directory
 
     // File bytes read ahead for the part being read, up to its end.
     std::string m_window;
