@@ -247,6 +247,12 @@ std::string Destination(Steps& steps, const PreparedRename& job) {
             };
             const std::size_t tail = job.extension.size() + 1;
             name = ExpandNamePattern(job.pattern, values, clean, tail < kMaxNameBytes ? kMaxNameBytes - tail : 0);
+            // A token with nothing to say leaves no double space ("{n} {author} - {text}" without an author).
+            std::string single;
+            for (char c : TrimSpaces(name))
+                if (c != ' ' || single.empty() || single.back() != ' ')
+                    single += c;
+            name = std::move(single);
         });
     }
 

@@ -136,6 +136,24 @@ std::string Normal(std::string_view path) {
     return out;
 }
 
+// Whether folder is root or a folder below it, reached without "." or ".." steps.
+bool InOrBelow(const std::string& folder, const std::string& root) {
+    if (folder == root)
+        return true;
+    const std::string prefix = root == "/" ? root : root + "/";
+    if (folder.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    std::string_view rest = std::string_view(folder).substr(prefix.size());
+    while (!rest.empty()) {
+        std::size_t end = rest.find('/');
+        std::string_view step = rest.substr(0, end);
+        if (step == "." || step == "..")
+            return false;
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return true;
+}
+
 std::string WorkingFolder() {
     std::string buffer(4096, '\0');
     while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -327,11 +345,11 @@ private:
         const std::string sha = c.is_object() ? StringOr(c, "sha256") : std::string();
         if (!path || !c.contains("size") || !c["size"].is_number_unsigned() || sha.size() != kHashDigits || !IsHex(sha))
             return damaged(m_number, "records a copy without its path, size or SHA-256");
-        // Undo removes files: only ever where the run wrote them.
+        // Undo removes files: only ever where the run wrote them, in the output folder or (the tree kept) below it.
         const std::size_t slash = path->rfind('/');
         const std::string name = slash == std::string::npos ? std::string() : path->substr(slash + 1);
         if (name.empty() || name == "." || name == ".." ||
-            Normal(path->substr(0, slash + 1)) != Normal(m_run.heading.outputFolder))
+            !InOrBelow(Normal(path->substr(0, slash + 1)), Normal(m_run.heading.outputFolder)))
             return damaged(m_number, "records a copy outside the run's output folder: " + ValidUtf8(*path));
         if (ValidUtf8(*path) != o.destination)
             return damaged(m_number, "records a copy at another path than the file's destination");

@@ -143,6 +143,14 @@ TEST_F(ReviewTest, ThePatternTakesTheDecksOwnPropertiesAndTheQueue) {
         else
             EXPECT_EQ(FileNameOf(r.destination), c.name) << c.pattern;
     }
+    // A token with nothing to say leaves no double space.
+    RunOptions bare = options();
+    bare.pattern = "{n} {author} - {text}";
+    bare.dryRun = true;
+    RenameSession bareSession(bare);
+    EXPECT_EQ(
+        FileNameOf(bareSession.run(QueuedFile(deck("b.pptx", "Budget")), RenameSession::Action::Plan).destination),
+        "1 - Budget.pptx");
     // Empty words still give no copy, however much else the pattern holds.
     RunOptions o = options();
     o.pattern = "{n} {author} {text}";

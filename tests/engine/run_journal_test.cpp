@@ -342,6 +342,16 @@ TEST_F(RunJournalTest, RelativeOutputFoldersAreWrittenDown) {
     EXPECT_TRUE(ListFolder(out).empty());
 }
 
+TEST_F(RunJournalTest, CopiesInSubFoldersOfAKeptTreeAreUndoneToo) {
+    ::mkdir((out + "/Courses").c_str(), 0755);
+    ::mkdir((out + "/Courses/2023").c_str(), 0755);
+    const std::vector<FileOutcome> files = {copied("Courses/2023/a.pptx", "A"), copied("b.pptx", "B")};
+    auto run = ReadRunJournal(journal(files));
+    ASSERT_TRUE(run.ok()) << run.error();
+    EXPECT_EQ(UndoRun(run.value(), false).tally, (UndoTally{false, 2, 0, 0, 0}));
+    EXPECT_EQ(ListFolder(out + "/Courses/2023"), std::vector<std::string>{});
+}
+
 TEST_F(RunJournalTest, TheLastFiftyRunsAreKeptInTheOrderTheyStarted) {
     // Two runs in one microsecond still get a journal each, the later after the earlier.
     for (int i = 0; i < kKeptRuns + 5; ++i) {
