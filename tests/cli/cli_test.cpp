@@ -1,4 +1,5 @@
 // deckwright-cli in process: options, output lines, summary and exit codes.
+#include "base/paths.h"
 #include "cli/cli.h"
 #include "cli/ordered_runner.h"
 #include "engine/file_copy.h"
@@ -581,4 +582,23 @@ TEST_F(CliTest, TitleModeAndReadingOptions) {
     EXPECT_EQ(Cli({"--mode", "slide2", "--json", "--dry-run", "--out", out, deck}).out.find("\"from\""),
               std::string::npos);
     EXPECT_NE(Cli({"--help"}).out.find("--look-inside"), std::string::npos);
+}
+
+TEST_F(CliTest, PatternAndKeptTreeShapeWhereCopiesLand) {
+    const std::string courses = dir.file("Courses");
+    ::mkdir(courses.c_str(), 0755);
+    ::mkdir((courses + "/2023").c_str(), 0755);
+    WriteFile(courses + "/2023/intro.pptx", ReadFile(deckA));
+    WriteFile(courses + "/outline.pptx", ReadFile(deckB));
+
+    auto r = Cli({"--keep-tree", "--pattern", "{n} {folder} - {text}", "--words", "2", "--out", out, deckA, courses});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, deckA + " -> " + out + "/1 " + FileNameOf(dir.path()) + " - Quarterly Report.pptx\n" + courses +
+                         "/outline.pptx -> " + out + "/Courses/2 Courses - Quarterly Report.pptx\n" + courses +
+                         "/2023/intro.pptx -> " + out + "/Courses/2023/3 2023 - Quarterly Report.pptx\n");
+
+    // An unknown token is refused before anything is read, naming it.
+    auto refused = Cli({"--pattern", "{title} {text}", "--out", out, deckA});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("\"{title}\""), std::string::npos) << refused.err;
 }
