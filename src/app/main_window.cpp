@@ -178,6 +178,7 @@ void MainWindow::buildControls() {
         return c;
     };
     m_previewNames = checkBox("PreviewNames", "Preview names before copying", 13);
+    m_errorsInListOnly = checkBox("ErrorsInListOnly", "Show errors in the list only", 55);
     // The reading options, under the mode list.
     auto readingOption = [&](const char* name, const char* caption, int top) {
         auto* c = new QCheckBox(caption, m_optionsFrame);
@@ -293,6 +294,9 @@ void MainWindow::wireControls() {
             [save](bool on) { save(settings::kLookInsideKey, on ? "1" : "0"); });
     connect(m_lookFurther, &QCheckBox::toggled, this,
             [save](bool on) { save(settings::kLookFurtherKey, on ? "1" : "0"); });
+    connect(m_errorsInListOnly, &QCheckBox::toggled, this,
+            [save](bool on) { save(settings::kErrorsInListOnlyKey, on ? "1" : "0"); });
+    connect(m_errorsInListOnly, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_lookInside, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_lookFurther, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
@@ -319,6 +323,7 @@ void MainWindow::wireControls() {
             [this](int value, const QString& text) { setProgress(value, text.toStdString()); });
     connect(m_run, &RenameRun::workingChanged, this,
             [this](bool working) { m_startRenaming->setText(working ? "Stop Renaming" : "Start Renaming"); });
+    connect(m_run, &RenameRun::errorBoxesTurnedOff, this, [this] { m_errorsInListOnly->setChecked(true); });
     connect(m_run, &RenameRun::started, this, [this] { m_model->clearOutcomes(); });
     connect(m_run, &RenameRun::fileDone, this,
             [this](int position, const FileOutcome& outcome) { m_model->setOutcome(position, outcome); });
@@ -392,6 +397,7 @@ bool MainWindow::formLoad() {
         m_letters->setCurrentIndex(letters == "keep" ? 1 : letters == "latin" ? 2 : 0);
         m_lookInside->setChecked(store.GetSetting(settings::kLookInsideKey, "0") == "1");
         m_lookFurther->setChecked(store.GetSetting(settings::kLookFurtherKey, "0") == "1");
+        m_errorsInListOnly->setChecked(store.GetSetting(settings::kErrorsInListOnlyKey, "0") == "1");
     });
     return true;
 }
@@ -460,6 +466,7 @@ void MainWindow::pushChoices() {
     c.lookInside = m_lookInside->isChecked();
     c.lookFurther = m_lookFurther->isChecked();
     c.previewNames = m_previewNames->isChecked();
+    c.errorsInListOnly = m_errorsInListOnly->isChecked();
     m_run->setChoices(c);
 }
 

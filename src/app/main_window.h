@@ -140,6 +140,7 @@ private:
     QComboBox* m_letters = nullptr;
     QCheckBox* m_lookInside = nullptr;
     QCheckBox* m_lookFurther = nullptr;
+    QCheckBox* m_errorsInListOnly = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_copyReport = nullptr;
     QLineEdit* m_outputFolder = nullptr;

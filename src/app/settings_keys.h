@@ -17,5 +17,7 @@ inline constexpr const char* kPreviewNamesKey = "PreviewNames";
 // The reading options, "1" or "0".
 inline constexpr const char* kLookInsideKey = "LookInside";
 inline constexpr const char* kLookFurtherKey = "LookFurther";
+// "1": a run shows no error boxes, failures only in the list; "0" (or absent): one box per failing file.
+inline constexpr const char* kErrorsInListOnlyKey = "ErrorsInListOnly";
 
 } // namespace deckwright::settings

@@ -181,7 +181,7 @@ TEST_F(RunTest, FailingFileIsReportedAndTheRunGoesOn) {
     dialogs.inputs = {"1"};
     startRun();
     auto reports = dialogs.reports();
-    ASSERT_FALSE(reports.empty());
+    ASSERT_EQ(reports.size(), 1u); // one box for the file, its first cause
     for (const auto& r : reports)
         EXPECT_NE(r.find("in Vellumsort2021/08/31.Powerpoint1.RenameFile at line"), std::string::npos) << r;
     // Each box names the file on a line of its own above the report.
@@ -250,25 +250,53 @@ TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     EXPECT_EQ(window->runReport().size(), 4u);
 }
 
-TEST_F(AccountTest, DontShowMoreErrorsSilencesTheRestOfTheRun) {
+// A failing file gets one box, with its first cause; the knock-on reports stay in its tooltip and the report. With
+// "Show errors in the list only", or its form in the box ticked, a run shows none and its closing box points to the
+// list.
+TEST_F(AccountTest, OneErrorBoxPerFailingFileOrNoneAtAll) {
     WriteFile(in + "/broken2.pptx", "still not a deck");
     window->queue().Add(in + "/broken2.pptx");
-    dialogs.inputs = {"1"};
-    dialogs.checks = {true}; // ticked in the first box
-    startRun();
-    ASSERT_EQ(dialogs.reports().size(), 1u);
-    EXPECT_EQ(dialogs.lastCheckBox, "&Don't show more errors during this run");
-    EXPECT_EQ(dialogs.reports()[0].rfind(in + "/broken.pptx\r\nNot a presentation file\r\n", 0), 0u);
-    // Every report still reaches the column and the report.
-    EXPECT_EQ(newNames().back(), "Failed: Not a presentation file");
-    EXPECT_EQ(window->runReport().back().kind, OutcomeKind::Failed);
-    EXPECT_GT(window->runReport().back().problems.size(), 1u);
-
-    // The next run shows boxes again.
-    dialogs.asked.clear();
-    dialogs.inputs = {"1"};
-    startRun();
-    EXPECT_GT(dialogs.reports().size(), 2u);
+    auto* listOnly = window->findChild<QCheckBox*>("ErrorsInListOnly");
+    ASSERT_NE(listOnly, nullptr);
+    EXPECT_FALSE(listOnly->isChecked());
+    // From the second run on, the fresh file's copy is already there.
+    const std::string first = "Done.\r\n1 renamed, 1 already there, 1 without text, 2 failed";
+    const std::string counts = "Done.\r\n0 renamed, 2 already there, 1 without text, 2 failed";
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::deque<bool> ticks; // the check box of each box shown
+        std::size_t boxes;
+        std::string closing;
+        bool listOnlyAfter;
+    } cases[] = {
+        {"default", [] {}, {}, 2, first, false},
+        {"ticked in the first box", [] {}, {true}, 1, counts + "\r\n2 failed: see the list", true},
+        {"remembered for the next run", [] {}, {}, 0, counts + "\r\n2 failed: see the list", true},
+        {"the setting turned off", [&] { listOnly->click(); }, {}, 2, counts, false},
+        {"the setting turned on", [&] { listOnly->click(); }, {}, 0, counts + "\r\n2 failed: see the list", true},
+    };
+    for (auto& c : cases) {
+        c.before();
+        dialogs.asked.clear();
+        dialogs.inputs = {"1"};
+        dialogs.checks = c.ticks;
+        startRun();
+        const auto& report = window->runReport();
+        ASSERT_EQ(report.size(), 5u) << c.what;
+        std::vector<std::string> expected;
+        for (std::size_t row : {3u, 4u}) {
+            ASSERT_GT(report[row].problems.size(), 1u) << c.what; // knock-on reports that no box shows
+            EXPECT_EQ(tooltip(static_cast<int>(row)).find("\n") != std::string::npos, true) << c.what;
+            expected.push_back(report[row].source + "\r\n" + report[row].reports().front().messageText());
+        }
+        expected.resize(c.boxes);
+        EXPECT_EQ(dialogs.reports(), expected) << c.what;
+        EXPECT_EQ(dialogs.texts("buttonMessage"), std::vector<std::string>{c.closing}) << c.what;
+        EXPECT_EQ(listOnly->isChecked(), c.listOnlyAfter) << c.what;
+        EXPECT_EQ(store.GetSetting("ErrorsInListOnly", "0"), c.listOnlyAfter ? "1" : "0") << c.what;
+    }
+    EXPECT_EQ(dialogs.lastCheckBox, "&Don't show error boxes again");
 }
 
 TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
@@ -290,7 +318,7 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     EXPECT_EQ(newNames(), previewed);
     EXPECT_EQ(ListFolder(out), before);
     EXPECT_TRUE(dialogs.texts("buttonMessage").empty());
-    EXPECT_EQ(dialogs.reports().size(), 3u); // the broken file's boxes, once
+    EXPECT_EQ(dialogs.reports().size(), 1u); // the broken file's box, once
     EXPECT_FALSE(window->isBusy());
 
     // Yes: each name is decided again when its copy is placed. Meanwhile the fresh file changed its title and
@@ -309,7 +337,7 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     EXPECT_FALSE(fs::exists(out + "/Fresh.pptx"));
     EXPECT_EQ(dialogs.texts("buttonMessage"),
               (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
-    EXPECT_EQ(dialogs.reports().size(), 3u); // the preview showed them; copying raised nothing new
+    EXPECT_EQ(dialogs.reports().size(), 1u); // the preview showed it; copying raised nothing new
     EXPECT_EQ(window->runReport().size(), 4u);
 
     // Stop during a preview: nothing written, no question, the files not reached are accounted as stopped.
@@ -350,35 +378,66 @@ TEST_F(RunTest, LettersChoiceReachesTheNames) {
     }
 }
 
-// An answer or a pause that does not fit is said once, not once per file.
-TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedOnce) {
+// An answer that does not fit is said once, not once per file.
+TEST_F(RunTest, OutOfRangeAnswersAreReportedOnce) {
     window->queue().Add(deck("a.pptx", "Alpha"));
     window->queue().Add(deck("b.pptx", "Beta"));
     setText("OutputFolder", out);
-    auto firstLines = [&] {
-        std::vector<std::string> lines;
-        for (const auto& r : dialogs.reports())
-            lines.push_back(r.substr(0, r.find("\r\r")));
-        return lines;
-    };
-    const std::string run = "\r\nin Vellumsort2021/08/31.Form1.PushButton2_Click at line ";
-
     // X too large: said once, and nothing is read or written.
     dialogs.inputs = {"3000000000"};
     startRun();
-    EXPECT_EQ(firstLines(), (std::vector<std::string>{"Overflow" + run + "146"}));
+    std::vector<std::string> firstLines;
+    for (const auto& r : dialogs.reports())
+        firstLines.push_back(r.substr(0, r.find("\r\r")));
+    EXPECT_EQ(firstLines,
+              (std::vector<std::string>{"Overflow\r\nin Vellumsort2021/08/31.Form1.PushButton2_Click at line 146"}));
     EXPECT_TRUE(fs::is_empty(out));
     EXPECT_TRUE(closings().empty());
     EXPECT_FALSE(window->isBusy());
+}
 
-    // A pause that is no number: said once, and the run goes on without pausing.
-    dialogs.asked.clear();
-    setText("Pause", "soon");
-    dialogs.inputs = {"1"};
-    startRun();
-    EXPECT_EQ(firstLines(), (std::vector<std::string>{"Type mismatch" + run + "150"}));
-    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Alpha.pptx", "Beta.pptx"}));
-    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
+// The pause box: empty is no pause; anything but a number of seconds from 0 to a day is refused once, when Start is
+// pressed, naming the box, and the run does not start.
+TEST_F(RunTest, PauseIsCheckedBeforeTheRun) {
+    window->queue().Add(deck("a.pptx", "Alpha"));
+    window->queue().Add(deck("b.pptx", "Beta"));
+    setText("OutputFolder", out);
+    struct Case {
+        const char* pause;
+        bool runs;
+    } cases[] = {{"", true},    {"  ", true},     {"0", true},    {"soon", false},
+                 {"-1", false}, {"86401", false}, {"1e9", false}, {"3000000000", false}};
+    for (const auto& c : cases) {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        dialogs.asked.clear();
+        setText("Pause", c.pause);
+        dialogs.inputs = {"1"};
+        bool clockRead = false;
+        clock = [&] {
+            clockRead = true;
+            return 100.0;
+        };
+        startRun();
+        EXPECT_FALSE(clockRead) << c.pause; // no pause between the files
+        EXPECT_TRUE(dialogs.reports().empty()) << c.pause;
+        EXPECT_FALSE(window->isBusy()) << c.pause;
+        if (c.runs) {
+            EXPECT_TRUE(dialogs.texts("message").empty()) << c.pause;
+            EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Alpha.pptx", "Beta.pptx"})) << c.pause;
+            EXPECT_EQ(closings(), (std::vector<std::string>{"Done."})) << c.pause;
+            continue;
+        }
+        EXPECT_EQ(dialogs.texts("message"),
+                  (std::vector<std::string>{"The pause in \"Pause Between Each File\" must be a number of seconds from "
+                                            "0 to 86400; \"" +
+                                            std::string(c.pause) + "\" is not. Leave the box empty for no pause."}))
+            << c.pause;
+        EXPECT_TRUE(dialogs.texts("input").empty()) << c.pause; // refused before X is asked
+        EXPECT_TRUE(fs::is_empty(out)) << c.pause;
+        EXPECT_TRUE(closings().empty()) << c.pause;
+        dialogs.inputs.clear();
+    }
 }
 
 TEST_F(RunTest, ClearListRefusedMidRunAndTheRunEndsWithTheQueue) {
