@@ -117,6 +117,9 @@ private:
     void buildControls();
     void wireControls();
     void applySkin();
+    // The size, maximised state and column width the user left, and their keeping when the window closes.
+    void restorePlacement();
+    void savePlacement();
     void openHomePageSometimes();
     void setProgress(int value, const std::string& text);
     void pumpEvents();
