@@ -155,7 +155,7 @@ void MainWindow::buildControls() {
         f->setStyleSheet(kFrameStyle);
         return f;
     };
-    m_optionsFrame = frame("OptionsFrame", tr("Options"));
+    m_optionsFrame = frame("OptionsFrame", tr("&Options"));
     m_modeList = new QComboBox(m_optionsFrame);
     m_modeList->setObjectName("RenameMode");
     auto checkBox = [&](const char* name, const QString& caption) {
@@ -163,11 +163,11 @@ void MainWindow::buildControls() {
         c->setObjectName(name);
         return c;
     };
-    m_previewNames = checkBox("PreviewNames", tr("Preview names before copying"));
-    m_errorsInListOnly = checkBox("ErrorsInListOnly", tr("Show errors in the list only"));
+    m_previewNames = checkBox("PreviewNames", tr("&Preview names before copying"));
+    m_errorsInListOnly = checkBox("ErrorsInListOnly", tr("Show &errors in the list only"));
     // The reading options, under the mode list.
-    m_lookInside = checkBox("LookInside", tr("Read text inside groups, tables and diagrams"));
-    m_lookFurther = checkBox("LookFurther", tr("When there is no text, look further"));
+    m_lookInside = checkBox("LookInside", tr("Read text &inside groups, tables and diagrams"));
+    m_lookFurther = checkBox("LookFurther", tr("&When there is no text, look further"));
     // The letters choice: its entries in the order of the Letters values.
     m_letters = new QComboBox(m_optionsFrame);
     m_letters->setObjectName("Letters");
@@ -207,16 +207,16 @@ void MainWindow::buildControls() {
         b->installEventFilter(this);
         return b;
     };
-    m_addFiles = button("AddFiles", tr("Add PowerPoint File(s)"), this);
-    m_addFolder = button("AddFolder", tr("Add All File(s) In Folder"), this);
-    m_startRenaming = button("StartRenaming", tr("Start Renaming"), this);
-    m_clearList = button("ClearList", tr("Clear List"), this);
-    m_loadSamples = button("LoadSamples", tr("Load Sample/Example Files"), this);
+    m_addFiles = button("AddFiles", tr("&Add PowerPoint File(s)"), this);
+    m_addFolder = button("AddFolder", tr("Add All File(s) In &Folder"), this);
+    m_startRenaming = button("StartRenaming", tr("Start &Renaming"), this);
+    m_clearList = button("ClearList", tr("&Clear List"), this);
+    m_loadSamples = button("LoadSamples", tr("&Load Sample/Example Files"), this);
 
-    m_outputFrame = frame("OutputFrame", tr("Save Results To This Folder"));
+    m_outputFrame = frame("OutputFrame", tr("&Save Results To This Folder"));
     m_outputFolder = new QLineEdit(m_outputFrame);
     m_outputFolder->setObjectName("OutputFolder");
-    m_browseOutput = button("BrowseOutput", "...", m_outputFrame);
+    m_browseOutput = button("BrowseOutput", "&...", m_outputFrame);
     m_browseOutput->setFont(windowFont);
     m_browseOutput->setFixedWidth(40);
     auto* output = new QHBoxLayout(m_outputFrame);
@@ -224,13 +224,13 @@ void MainWindow::buildControls() {
     output->addWidget(m_outputFolder, 1);
     output->addWidget(m_browseOutput);
 
-    m_pauseFrame = frame("PauseFrame", tr("Pause Between Each File"));
+    m_pauseFrame = frame("PauseFrame", tr("Pause &Between Each File"));
     m_pause = new QLineEdit(m_pauseFrame);
     m_pause->setObjectName("Pause");
     auto* pause = new QHBoxLayout(m_pauseFrame);
     pause->setContentsMargins(8, 12, 8, 6);
     pause->addWidget(m_pause, 1);
-    auto* seconds = new QLabel(tr("&seconds"), m_pauseFrame);
+    auto* seconds = new QLabel(tr("secon&ds"), m_pauseFrame);
     seconds->setObjectName("PauseUnit");
     seconds->setBuddy(m_pause);
     pause->addWidget(seconds);
@@ -260,19 +260,19 @@ void MainWindow::buildControls() {
                 w->setFont(windowFont);
 
     // The list's context menu: the last run's account.
-    m_saveReport = new QAction(tr("Save Report..."), m_list);
+    m_saveReport = new QAction(tr("&Save Report..."), m_list);
     m_saveReport->setObjectName("SaveReport");
-    m_copyReport = new QAction(tr("Copy Report"), m_list);
+    m_copyReport = new QAction(tr("&Copy Report"), m_list);
     m_copyReport->setObjectName("CopyReport");
     m_list->addActions({m_saveReport, m_copyReport});
-    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_saveReport->setEnabled(false);
     m_copyReport->setEnabled(false);
 
-    // The order in which Tab moves the focus: the option check boxes come after the mode list.
-    QWidget* order[] = {m_list,      m_modeList,    m_lookInside,   m_lookFurther,  m_previewNames,
-                        m_letters,   m_progress,    m_addFiles,     m_addFolder,    m_startRenaming,
-                        m_clearList, m_loadSamples, m_outputFolder, m_browseOutput, m_pause};
+    // Tab follows the layout: the list, the buttons under it, the mode and the options, the output folder and its
+    // "...", the pause, Start.
+    QWidget* order[] = {m_list,         m_addFiles,    m_addFolder,    m_clearList, m_loadSamples,      m_modeList,
+                        m_lookInside,   m_lookFurther, m_previewNames, m_letters,   m_errorsInListOnly, m_outputFolder,
+                        m_browseOutput, m_pause,       m_startRenaming};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -339,7 +339,7 @@ void MainWindow::wireControls() {
     connect(m_run, &RenameRun::progressChanged, this,
             [this](int value, const QString& text) { setProgress(value, text.toStdString()); });
     connect(m_run, &RenameRun::workingChanged, this,
-            [this](bool working) { m_startRenaming->setText(working ? tr("Stop Renaming") : tr("Start Renaming")); });
+            [this](bool working) { m_startRenaming->setText(working ? tr("Stop &Renaming") : tr("Start &Renaming")); });
     connect(m_run, &RenameRun::errorBoxesTurnedOff, this, [this] { m_errorsInListOnly->setChecked(true); });
     connect(m_run, &RenameRun::started, this, [this] { m_model->clearOutcomes(); });
     connect(m_run, &RenameRun::fileDone, this,
@@ -574,7 +574,10 @@ bool MainWindow::hasDragCursor() const {
 }
 
 void MainWindow::removeSelectedEntry() {
-    m_controller.RemoveSelected(selectedPosition(), isBusy());
+    // From the bottom up, so the positions still to go stay where they were.
+    std::vector<int> positions = m_list->selectedPositions();
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p)
+        m_controller.RemoveSelected(*p, isBusy());
 }
 
 void MainWindow::dropPaths(const std::vector<std::string>& paths) {

@@ -78,7 +78,7 @@ public:
     void dropPaths(const std::vector<std::string>& paths);
     // The files and folders the program was started with, queued as a drop of them would be.
     void queueStartupPaths(const std::vector<std::string>& paths);
-    // Removes the selected entry (double-click, Delete) unless busy.
+    // Removes the selected entries (double-click, Delete) unless busy.
     void removeSelectedEntry();
     // The list's context menu: the last run's account as a CSV file, or on the clipboard.
     void saveReport();

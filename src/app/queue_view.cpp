@@ -6,12 +6,15 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace deckwright {
 
@@ -42,7 +45,7 @@ QueueView::QueueView(QueueController& controller, std::string programFolder, QWi
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false); // rows are never dragged out to other programs
@@ -57,6 +60,14 @@ QueueView::QueueView(QueueController& controller, std::string programFolder, QWi
 int QueueView::selectedPosition() const {
     QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+std::vector<int> QueueView::selectedPositions() const {
+    std::vector<int> positions;
+    for (const QModelIndex& row : selectionModel()->selectedRows())
+        positions.push_back(row.row() + 1);
+    std::sort(positions.begin(), positions.end());
+    return positions;
 }
 
 void QueueView::selectPosition(int position) {
@@ -115,7 +126,8 @@ void QueueView::endDrag() {
 
 void QueueView::mousePressEvent(QMouseEvent* event) {
     // Only the left button moves an entry: a right press opens the menu, whose release the list never sees.
-    if (event->button() != Qt::LeftButton) {
+    // Shift and Ctrl extend the selection; they never move an entry.
+    if (event->button() != Qt::LeftButton || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
         endDrag();
         QTreeView::mousePressEvent(event);
         return;
@@ -171,7 +183,18 @@ void QueueView::mouseDoubleClickEvent(QMouseEvent*) {
 
 void QueueView::contextMenuEvent(QContextMenuEvent* event) {
     endDrag();
-    QTreeView::contextMenuEvent(event);
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        m_keyMenuShown = true;
+    showMenu(event->reason() == QContextMenuEvent::Keyboard ? visualRect(currentIndex()).center()
+                                                            : viewport()->mapFrom(this, event->pos()));
+}
+
+void QueueView::showMenu(const QPoint& at) {
+    QPoint where = viewport()->rect().contains(at) ? at : QPoint(0, 0);
+    QMenu menu(this);
+    menu.setObjectName("QueueMenu");
+    menu.addActions(actions());
+    menu.exec(viewport()->mapToGlobal(where));
 }
 
 void QueueView::focusOutEvent(QFocusEvent* event) {
@@ -188,6 +211,19 @@ void QueueView::keyPressEvent(QKeyEvent* event) {
         emit removeRequested();
         return;
     }
+    // Shift+F10 and the Menu key open the menu at the current row. Some platforms send a keyboard menu of their own
+    // for the Menu key just before its press: that one is not opened twice.
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        if (!(event->key() == Qt::Key_Menu && m_keyMenuShown)) {
+            endDrag();
+            showMenu(visualRect(currentIndex()).center());
+        }
+        m_keyMenuShown = false;
+        return;
+    }
+    m_keyMenuShown = false;
     QTreeView::keyPressEvent(event);
 }
 

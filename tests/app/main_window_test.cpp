@@ -9,11 +9,14 @@
 #include "support/fixtures.h"
 #include "test_environment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -242,6 +245,41 @@ TEST_F(WindowTest, CaptionsReadableUnderADarkPalette) {
     }
     QApplication::setPalette(light);
     QApplication::setStyle(style);
+}
+
+// Tab goes through the controls in the order they are laid out; every button, check box and frame caption has a
+// mnemonic, and no two share one.
+TEST_F(WindowTest, KeyboardReachesEveryControl) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    std::vector<std::string> chain;
+    QWidget* first = child<QWidget>(w, "QueueList");
+    QWidget* c = first;
+    do {
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled())
+            chain.push_back(c->objectName().toStdString());
+        c = c->nextInFocusChain();
+    } while (c != first && chain.size() < 100);
+    EXPECT_EQ(chain,
+              (std::vector<std::string>{"QueueList", "AddFiles", "AddFolder", "ClearList", "LoadSamples", "RenameMode",
+                                        "LookInside", "LookFurther", "PreviewNames", "Letters", "ErrorsInListOnly",
+                                        "OutputFolder", "BrowseOutput", "Pause", "StartRenaming"}));
+    std::vector<QString> captions;
+    for (auto* b : w.findChildren<QAbstractButton*>())
+        captions.push_back(b->text());
+    for (auto* g : w.findChildren<QGroupBox*>())
+        captions.push_back(g->title());
+    for (auto* l : w.findChildren<QLabel*>())
+        if (l->buddy())
+            captions.push_back(l->text());
+    EXPECT_EQ(captions.size(), 14u); // six buttons, four check boxes, three frames, the pause unit
+    std::map<QKeySequence, QString> taken;
+    for (const QString& caption : captions) {
+        QKeySequence key = QKeySequence::mnemonic(caption);
+        EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
+        auto [where, fresh] = taken.emplace(key, caption);
+        EXPECT_TRUE(fresh) << caption.toStdString() << " and " << where->second.toStdString();
+    }
 }
 
 TEST_F(WindowTest, FirstStartFillsDefaultsAndStoresThem) {

@@ -12,9 +12,12 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -22,6 +25,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 
 using namespace deckwright;
@@ -500,8 +504,8 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
         });
         click(button);
         QObject::disconnect(watch);
-        EXPECT_EQ(captions, std::vector<std::string>(c.copies.size(), "Stop Renaming"));
-        EXPECT_EQ(button->text(), "Start Renaming");
+        EXPECT_EQ(captions, std::vector<std::string>(c.copies.size(), "Stop &Renaming"));
+        EXPECT_EQ(button->text(), "Start &Renaming");
         // The current file's copy is complete, no later file is touched, no working copy is left.
         EXPECT_EQ(ListFolder(out), c.copies);
         EXPECT_LT(now, c.clockBelow);
@@ -893,4 +897,59 @@ TEST_F(RunTest, OnlyALeftPressDragsAnEntry) {
     mouse(QEvent::MouseMove, row3.center(), Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, row3.center(), Qt::LeftButton, Qt::NoButton);
     EXPECT_NE(window->queue().Items(), order);
+}
+
+// The entries the list's menu shows when it is opened by the event, each with its mnemonic; empty when none opened.
+std::vector<std::string> MenuOpenedBy(QWidget* target, QEvent& event) {
+    std::vector<std::string> entries;
+    QTimer::singleShot(0, [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                entries.push_back(a->text().toStdString());
+            menu->close();
+        }
+    });
+    QApplication::sendEvent(target, &event);
+    QApplication::processEvents(); // the check runs here when no menu opened
+    return entries;
+}
+
+// Shift and Ctrl clicks select several rows, which Delete removes together without moving any; Shift+F10 and the
+// Menu key open the list's menu.
+TEST_F(RunTest, SeveralRowsGoAtOnceAndMenuKeysOpenTheMenu) {
+    for (const char* p : {"/a", "/b", "/c", "/d", "/e"})
+        window->queue().Add(p);
+    auto* view = window->findChild<QTreeView*>("QueueList");
+    window->show();
+    QApplication::processEvents();
+    auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, modifiers);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+    };
+    click(0, Qt::NoModifier);
+    click(1, Qt::ShiftModifier);
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/a", "/b", "/c", "/d", "/e"}));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view, &del);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/c", "/e"}));
+
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    std::vector<std::string> entries = MenuOpenedBy(view, shiftF10);
+    EXPECT_FALSE(entries.empty());
+    EXPECT_EQ(MenuOpenedBy(view, menuKey), entries);
+    EXPECT_TRUE(MenuOpenedBy(view, f10).empty());
+    // Every entry has a mnemonic of its own.
+    std::set<QKeySequence> keys;
+    for (const auto& e : entries) {
+        QKeySequence key = QKeySequence::mnemonic(QString::fromStdString(e));
+        EXPECT_FALSE(key.isEmpty()) << e;
+        EXPECT_TRUE(keys.insert(key).second) << e;
+    }
 }
