@@ -144,7 +144,9 @@ void MainWindow::buildControls() {
 
     m_list = new QueueView(m_controller, m_env.programFolder, this);
     m_list->setObjectName("QueueList");
-    m_list->setModel(m_model);
+    m_list->setQueueModel(m_model);
+    m_status = new QLabel(this);
+    m_status->setObjectName("QueueStatus");
     m_list->setToolTip(Tr(kListTooltip));
 
     auto frame = [&](const char* name, const QString& caption) {
@@ -245,6 +247,7 @@ void MainWindow::buildControls() {
     window->setContentsMargins(8, 8, 8, 8);
     window->setSpacing(5);
     window->addWidget(m_list, 1);
+    window->addWidget(m_status);
     window->addLayout(buttons);
     window->addWidget(m_optionsFrame);
     window->addWidget(m_outputFrame);
@@ -264,7 +267,16 @@ void MainWindow::buildControls() {
     m_saveReport->setObjectName("SaveReport");
     m_copyReport = new QAction(tr("&Copy Report"), m_list);
     m_copyReport->setObjectName("CopyReport");
-    m_list->addActions({m_saveReport, m_copyReport});
+    m_removeSelected = new QAction(tr("&Remove Selected"), m_list);
+    m_removeSelected->setObjectName("RemoveSelected");
+    m_removeFinished = new QAction(tr("Remove &Finished"), m_list);
+    m_removeFinished->setObjectName("RemoveFinished");
+    m_openContainingFolder = new QAction(tr("&Open Containing Folder"), m_list);
+    m_openContainingFolder->setObjectName("OpenContainingFolder");
+    m_showCopy = new QAction(tr("Show Cop&y"), m_list);
+    m_showCopy->setObjectName("ShowCopy");
+    m_list->addActions(
+        {m_removeSelected, m_removeFinished, m_openContainingFolder, m_showCopy, m_saveReport, m_copyReport});
     m_saveReport->setEnabled(false);
     m_copyReport->setEnabled(false);
 
@@ -318,6 +330,14 @@ void MainWindow::wireControls() {
     connect(m_lookFurther, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
     connect(m_copyReport, &QAction::triggered, this, [this] { copyReport(); });
+    connect(m_removeSelected, &QAction::triggered, this, [this] { removeSelectedEntry(); });
+    connect(m_removeFinished, &QAction::triggered, this, [this] { removeFinishedEntries(); });
+    connect(m_openContainingFolder, &QAction::triggered, this, [this] { openContainingFolder(); });
+    connect(m_showCopy, &QAction::triggered, this, [this] { showCopy(); });
+    connect(m_list, &QueueView::menuAboutToShow, this, [this] { updateMenu(); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, [this] { showQueueCount(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { showQueueCount(); });
 
     connect(m_list, &QueueView::pathsDropped, this,
             [this](const std::vector<std::string>& paths) { handle([&] { dropPaths(paths); }); });
@@ -326,6 +346,8 @@ void MainWindow::wireControls() {
         if (!isBusy())
             setPointer(Pointer::Arrow);
     });
+
+    showQueueCount();
 
     RenameRun::Environment run;
     run.dialogs = m_env.dialogs;
@@ -341,7 +363,18 @@ void MainWindow::wireControls() {
     connect(m_run, &RenameRun::workingChanged, this,
             [this](bool working) { m_startRenaming->setText(working ? tr("Stop &Renaming") : tr("Start &Renaming")); });
     connect(m_run, &RenameRun::errorBoxesTurnedOff, this, [this] { m_errorsInListOnly->setChecked(true); });
-    connect(m_run, &RenameRun::started, this, [this] { m_model->clearOutcomes(); });
+    connect(m_run, &RenameRun::started, this, [this] {
+        m_model->clearOutcomes();
+        m_list->startFollowing();
+    });
+    connect(m_run, &RenameRun::fileStarted, this, [this](int position, int index, int total) {
+        m_list->follow(position);
+        m_status->setText(tr("File %1 of %2").arg(index).arg(total));
+    });
+    connect(m_run, &RenameRun::finished, this, [this] {
+        if (auto tally = m_run->lastTally())
+            m_status->setText(RenameRun::TallyText(*tally));
+    });
     connect(m_run, &RenameRun::fileDone, this,
             [this](int position, const FileOutcome& outcome) { m_model->setOutcome(position, outcome); });
     connect(m_run, &RenameRun::reportChanged, this, [this] {
@@ -573,6 +606,60 @@ bool MainWindow::hasDragCursor() const {
     return m_list->dragCursor().has_value();
 }
 
+void MainWindow::showQueueCount() {
+    if (m_run && m_run->working())
+        return; // the line shows the file in hand
+    const int count = queue().Count();
+    // English needs its two forms before any translation is loaded; each is a plural entry for translators.
+    m_status->setText(count == 1 ? tr("%n file queued", "", count) : tr("%n files queued", "", count));
+}
+
+void MainWindow::updateMenu() {
+    const int selected = selectedPosition();
+    const FileOutcome* outcome = m_model->outcomeAt(selected);
+    bool anyFinished = false;
+    for (int p = 1; p <= queue().Count() && !anyFinished; ++p)
+        anyFinished = m_model->outcomeAt(p) && m_model->outcomeAt(p)->kind != OutcomeKind::Stopped;
+    m_removeSelected->setEnabled(selected > 0 && !isBusy());
+    m_removeFinished->setEnabled(anyFinished && !isBusy());
+    m_openContainingFolder->setEnabled(selected > 0);
+    m_showCopy->setEnabled(outcome && !outcome->destination.empty());
+}
+
+void MainWindow::removeFinishedEntries() {
+    if (isBusy())
+        return;
+    std::vector<int> finished;
+    for (int p = 1; p <= queue().Count(); ++p)
+        if (const FileOutcome* o = m_model->outcomeAt(p); o && o->kind != OutcomeKind::Stopped)
+            finished.push_back(p);
+    // From the bottom up: a removal clears the outcomes, not the positions already taken.
+    for (auto p = finished.rbegin(); p != finished.rend(); ++p)
+        queue().Remove(*p);
+}
+
+void MainWindow::openFolderOrSay(const std::string& folder) {
+    if (!m_env.dialogs->openFolder(folder))
+        m_env.dialogs->message(m_appTitle, FolderNotOpenedText(folder), Dialogs::Icon::Warning);
+}
+
+void MainWindow::openContainingFolder() {
+    if (int selected = selectedPosition(); selected > 0) {
+        const std::string& path = queue().Item(selected);
+        openFolderOrSay(path.substr(0, path.rfind('/') + 1));
+    }
+}
+
+void MainWindow::showCopy() {
+    const FileOutcome* outcome = m_model->outcomeAt(selectedPosition());
+    if (!outcome || outcome->destination.empty())
+        return;
+    if (!m_env.dialogs->showFile(outcome->destination))
+        m_env.dialogs->message(m_appTitle,
+                               FolderNotOpenedText(outcome->destination.substr(0, outcome->destination.rfind('/') + 1)),
+                               Dialogs::Icon::Warning);
+}
+
 void MainWindow::removeSelectedEntry() {
     // From the bottom up, so the positions still to go stay where they were.
     std::vector<int> positions = m_list->selectedPositions();
@@ -658,7 +745,7 @@ void MainWindow::loadSamplesClick() {
                               "files are stored (so that you can view them before working with "
                               "them)?"));
         if (answer == Dialogs::Answer::Yes)
-            m_env.dialogs->openFolder(m_env.programFolder + "/Samples/");
+            openFolderOrSay(m_env.programFolder + "/Samples/");
     });
 }
 

@@ -22,6 +22,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -83,6 +84,10 @@ public:
     // The list's context menu: the last run's account as a CSV file, or on the clipboard.
     void saveReport();
     void copyReport();
+    // The list's menu: rows that have an outcome go; the selected entry's folder, or its copy, in the file manager.
+    void removeFinishedEntries();
+    void openContainingFolder();
+    void showCopy();
     const std::vector<FileOutcome>& runReport() const;
 
     FileQueue& queue() { return m_model->queue(); }
@@ -125,6 +130,12 @@ private:
     void pumpEvents();
     // The run's view of the window's choices, as they stand now.
     void pushChoices();
+    // Entries of the list's menu that apply to the selection and the state now.
+    void updateMenu();
+    // The line under the list: the queue's count, the file in hand, or the last run's counts.
+    void showQueueCount();
+    // Opens a folder, or says it could not.
+    void openFolderOrSay(const std::string& folder);
     // Runs a handler body; the program closing unwinds it, and nothing escapes into Qt.
     void handle(const std::function<void()>& body);
 
@@ -146,6 +157,11 @@ private:
     QCheckBox* m_errorsInListOnly = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_copyReport = nullptr;
+    QAction* m_removeSelected = nullptr;
+    QAction* m_removeFinished = nullptr;
+    QAction* m_openContainingFolder = nullptr;
+    QAction* m_showCopy = nullptr;
+    QLabel* m_status = nullptr;
     QLineEdit* m_outputFolder = nullptr;
     QLineEdit* m_pause = nullptr;
     QProgressBar* m_progress = nullptr;

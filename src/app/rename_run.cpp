@@ -402,8 +402,9 @@ void RenameRun::endRun(const std::optional<std::string>& closing, bool withAccou
             std::string folder = m_session->options().outputFolder;
             if (!withAccount)
                 m_env.dialogs->message(m_appTitle, *closing, Dialogs::Icon::None);
-            else if (m_env.dialogs->messageWithButton(m_appTitle, closingText(*closing), Tr("Open Folder")))
-                m_env.dialogs->openFolder(folder);
+            else if (m_env.dialogs->messageWithButton(m_appTitle, closingText(*closing), Tr("Open Folder")) &&
+                     !m_env.dialogs->openFolder(folder))
+                m_env.dialogs->message(m_appTitle, FolderNotOpenedText(folder), Dialogs::Icon::Warning);
         });
     }
     m_inProgress = false;

@@ -1,5 +1,6 @@
 // The window's queue handling and the rename run: adding, dropping, reordering, pruning, and Start Renaming.
 #include "app/main_window.h"
+#include "app/queue_view.h"
 #include "engine/run_options.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
@@ -12,11 +13,14 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -951,5 +955,166 @@ TEST_F(RunTest, SeveralRowsGoAtOnceAndMenuKeysOpenTheMenu) {
         QKeySequence key = QKeySequence::mnemonic(QString::fromStdString(e));
         EXPECT_FALSE(key.isEmpty()) << e;
         EXPECT_TRUE(keys.insert(key).second) << e;
+    }
+}
+
+// A header click sorts the list by that column in natural order, a second reverses it, a third brings back the
+// queue's order; the queue itself, which decides who gets "(2)", never changes, and rows picked in a sorted list are
+// the entries removed.
+TEST_F(RunTest, HeaderClicksSortTheListNotTheQueue) {
+    const std::vector<std::string> queued{"/x/d10.pptx", "/x/d2.pptx", "/x/D1.pptx", "/x/b.pptx"};
+    for (const auto& p : queued)
+        window->queue().Add(p);
+    auto* view = window->findChild<QTreeView*>("QueueList");
+    window->show();
+    QApplication::processEvents();
+    auto shown = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            rows.push_back(view->model()->index(r, 0).data().toString().toStdString());
+        return rows;
+    };
+    auto clickHeader = [&](int section) {
+        QPoint at(view->header()->sectionViewportPosition(section) + 10, view->header()->height() / 2);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->header()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->header()->viewport(), &e);
+        }
+    };
+    const std::vector<std::string> natural{"/x/b.pptx", "/x/D1.pptx", "/x/d2.pptx", "/x/d10.pptx"};
+    const std::vector<std::vector<std::string>> afterClicks{
+        natural, {natural.rbegin(), natural.rend()}, queued, natural};
+    for (const auto& expected : afterClicks) {
+        clickHeader(0);
+        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(window->queue().Items(), queued);
+    }
+    // Sorted: a drag moves nothing; Delete removes the row picked, wherever it stands in the queue.
+    QPoint first = view->visualRect(view->model()->index(0, 0)).center();
+    QPoint last = view->visualRect(view->model()->index(3, 0)).center();
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, first, Qt::LeftButton);
+    mouse(QEvent::MouseMove, last, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, last, Qt::NoButton);
+    EXPECT_EQ(window->queue().Items(), queued);
+    mouse(QEvent::MouseButtonPress, first, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, first, Qt::NoButton);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view, &del);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/x/d10.pptx", "/x/d2.pptx", "/x/D1.pptx"}));
+}
+
+// The list's menu: the selected entry's folder, its copy in the file manager (and a box naming the folder when the
+// desktop cannot show it), the rows a run finished, the selected rows.
+TEST_F(AccountTest, ListMenuOpensShowsAndRemoves) {
+    auto* button = window->findChild<QPushButton*>("StartRenaming");
+    auto stop = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
+        if (value == 50)
+            button->click();
+    });
+    dialogs.inputs = {"1"};
+    click(button);
+    QObject::disconnect(stop);
+    ASSERT_EQ(newNames(), (std::vector<std::string>{"Fresh.pptx", "(already there)", "", ""}));
+    auto* view = window->findChild<QueueView*>("QueueList");
+    auto action = [&](const char* name) { return window->findChild<QAction*>(name); };
+    struct Case {
+        int row;
+        const char* action;
+        bool desktopCan;
+        std::vector<std::string> asked; // kind and text of what the desktop was asked, then any box
+    } cases[] = {
+        {1, "ShowCopy", true, {"showFile", out + "/Fresh.pptx"}},
+        {1,
+         "ShowCopy",
+         false,
+         {"showFile", out + "/Fresh.pptx", "message",
+          "The folder " + out + "/ could not be opened: no file manager answered."}},
+        {2, "ShowCopy", true, {"showFile", out + "/Twin.pptx"}},
+        {1, "OpenContainingFolder", true, {"openFolder", in + "/"}},
+        {3,
+         "OpenContainingFolder",
+         false,
+         {"openFolder", in + "/", "message", "The folder " + in + "/ could not be opened: no file manager answered."}},
+    };
+    for (const auto& c : cases) {
+        dialogs.asked.clear();
+        dialogs.opened = {c.desktopCan};
+        window->selectPosition(c.row);
+        emit view->menuAboutToShow();
+        ASSERT_TRUE(action(c.action)->isEnabled()) << c.action << c.row;
+        action(c.action)->trigger();
+        std::vector<std::string> asked;
+        for (const auto& a : dialogs.asked)
+            asked.insert(asked.end(), {a.kind, a.text});
+        EXPECT_EQ(asked, c.asked) << c.action << c.row;
+    }
+    // No copy to show for a file the run did not reach; nothing to remove while a run holds the list.
+    window->selectPosition(3);
+    emit view->menuAboutToShow();
+    EXPECT_FALSE(action("ShowCopy")->isEnabled());
+    {
+        BusyState::Hold busy(window->busyState());
+        emit view->menuAboutToShow();
+        EXPECT_FALSE(action("RemoveFinished")->isEnabled());
+        EXPECT_FALSE(action("RemoveSelected")->isEnabled());
+    }
+    emit view->menuAboutToShow();
+    EXPECT_TRUE(action("RemoveFinished")->isEnabled());
+    action("RemoveFinished")->trigger();
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{in + "/empty.pptx", in + "/broken.pptx"}));
+    window->selectPosition(2);
+    action("RemoveSelected")->trigger();
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{in + "/empty.pptx"}));
+}
+
+// During a run the list keeps the file in hand in sight, unless the user scrolled away; the line under the list
+// counts the queue, names the file in hand, then gives the run's counts.
+TEST_F(RunTest, ListFollowsTheFileInHandAndTheStatusLineCounts) {
+    auto* status = window->findChild<QLabel*>("QueueStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), "0 files queued");
+    window->queue().Add(in + "/gone00.pptx");
+    EXPECT_EQ(status->text(), "1 file queued");
+    for (int i = 1; i < 80; ++i)
+        window->queue().Add(in + "/gone" + std::to_string(i) + ".pptx");
+    EXPECT_EQ(status->text(), "80 files queued");
+    window->findChild<QCheckBox*>("ErrorsInListOnly")->setChecked(true);
+    setText("OutputFolder", out);
+    auto* view = window->findChild<QTreeView*>("QueueList");
+    window->show();
+    QApplication::processEvents();
+    auto inSight = [&](int position) {
+        return view->viewport()->rect().intersects(view->visualRect(view->model()->index(position - 1, 0)));
+    };
+    struct Case {
+        int scrollAwayAt; // the user scrolls to the top as this file comes up; 0: never
+        bool lastInSight, firstInSight;
+    } cases[] = {{0, true, false}, {40, false, true}};
+    for (const auto& c : cases) {
+        view->scrollToTop();
+        std::vector<std::string> lines;
+        int inSightAtSixty = -1;
+        auto watch = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int, const QString& text) {
+            if (text.startsWith("File 60 of"))
+                inSightAtSixty = inSight(60);
+            if (c.scrollAwayAt && text.startsWith(QString("File %1 of").arg(c.scrollAwayAt)))
+                view->verticalScrollBar()->setValue(0);
+            if (text.startsWith("File 2 of"))
+                lines.push_back(status->text().toStdString());
+        });
+        dialogs.inputs = {"1"};
+        startRun();
+        QObject::disconnect(watch);
+        EXPECT_EQ(lines, std::vector<std::string>{"File 2 of 80"});
+        EXPECT_EQ(inSightAtSixty, c.scrollAwayAt ? 0 : 1);
+        EXPECT_EQ(inSight(80), c.lastInSight);
+        EXPECT_EQ(inSight(1), c.firstInSight);
+        EXPECT_EQ(status->text(), "0 renamed, 0 already there, 0 without text, 80 failed");
+        EXPECT_TRUE(dialogs.reports().empty());
     }
 }
