@@ -11,6 +11,8 @@
 #include "queue/folder_walk.h"
 #include "samples/sample_list.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -62,8 +65,11 @@ std::string TrStd(const char* text) {
 }
 
 const char* kListTooltip = QT_TRANSLATE_NOOP(
-    "MainWindow", "Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to "
-                  "reveal full names.");
+    "MainWindow",
+    "The presentations to rename, copied in this order. Drop files or folders here; double-click or press "
+    "Delete to remove the selected ones; drag an entry to move it; click a column's header to sort.\n"
+    "The New Name column shows what the last run made of each file: its new name, \"(already there)\", "
+    "\"(no text)\" or why it failed; its tooltip says where the words came from.");
 const char* kNotInstalled =
     QT_TRANSLATE_NOOP("MainWindow", "PowerPoint is not installed on this computer. You need to have it installed to "
                                     "use this software without error.");
@@ -80,6 +86,35 @@ public:
 private:
     Dialogs& m_dialogs;
 };
+
+// A progress bar whose shown line ("File 3 of 20: deck.pptx") is what a screen reader reads as its value; Qt's own
+// reads the number alone.
+constexpr const char* kLineIsValue = "deckwrightLineIsValue";
+class LineValueProgress : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit LineValueProgress(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? bar()->text() : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    QProgressBar* bar() const { return static_cast<QProgressBar*>(widget()); }
+};
+QAccessibleInterface* LineValueProgressFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QProgressBar") && object->property(kLineIsValue).toBool())
+        return new LineValueProgress(static_cast<QProgressBar*>(object));
+    return nullptr;
+}
 
 std::optional<QCursor> LoadCursor(const std::string& path) {
     if (!PathExists(path))
@@ -147,7 +182,7 @@ void MainWindow::buildControls() {
     m_list->setQueueModel(m_model);
     m_status = new QLabel(this);
     m_status->setObjectName("QueueStatus");
-    m_list->setToolTip(Tr(kListTooltip));
+    m_list->setAccessibleName(tr("Queued presentations"));
 
     auto frame = [&](const char* name, const QString& caption) {
         auto* f = new QGroupBox(caption, this);
@@ -191,8 +226,14 @@ void MainWindow::buildControls() {
     options->setColumnStretch(0, 1);
     options->setColumnMinimumWidth(1, 328);
 
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(LineValueProgressFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("Progress");
+    m_progress->setProperty(kLineIsValue, true);
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(true);
     m_progress->setAlignment(Qt::AlignCenter);
@@ -255,6 +296,38 @@ void MainWindow::buildControls() {
     window->addWidget(m_startRenaming);
     window->addWidget(m_progress);
     window->activate(); // the controls have their places before the window first shows
+
+    // What each control does, as a tooltip and as the description a screen reader gives.
+    auto describe = [](QWidget* w, const QString& text) {
+        w->setToolTip(text);
+        w->setAccessibleDescription(text);
+    };
+    describe(m_list, Tr(kListTooltip));
+    describe(m_addFiles, tr("Choose presentation files to add to the list"));
+    describe(m_addFolder, tr("Add every file of one extension in a folder and its subfolders"));
+    describe(m_clearList, tr("Remove every file from the list"));
+    describe(m_loadSamples, tr("Add the sample presentations that come with the program"));
+    describe(m_modeList, tr("Where each copy's name comes from"));
+    describe(m_previewNames, tr("Read every file and show the names first, then ask before copying anything"));
+    describe(m_lookInside, tr("Also read the text inside groups, tables, diagrams and chart titles"));
+    describe(m_lookFurther, tr("When the chosen place holds no text, take the title, other text on the slide, "
+                               "pictures' descriptions, the master's text, later titles or the document's title"));
+    describe(m_letters, m_letters->toolTip());
+    describe(m_errorsInListOnly, tr("Show no error boxes during a run: each failure shows in the New Name column, its "
+                                    "tooltip and the report"));
+    describe(m_outputFolder, tr("The folder the renamed copies are written to"));
+    describe(m_browseOutput, tr("Choose the output folder"));
+    describe(m_pause, tr("Seconds to wait between two files, up to a day; empty or 0: no pause"));
+    describe(m_startRenaming, tr("Copy every listed file into the output folder under its new name; during a run, "
+                                 "stop after the file in hand"));
+    describe(m_progress, tr("The file in hand and how far the run has come"));
+    m_modeList->setAccessibleName(tr("Rename mode"));
+    m_letters->setAccessibleName(tr("Letters in names"));
+    m_outputFolder->setAccessibleName(tr("Output folder"));
+    m_browseOutput->setAccessibleName(tr("Choose output folder"));
+    m_pause->setAccessibleName(tr("Pause between each file, in seconds"));
+    m_progress->setAccessibleName(tr("Progress"));
+    m_status->setAccessibleName(tr("Queue status"));
 
     // A frame's style sheet would otherwise give its controls the default font.
     for (QGroupBox* f : {m_optionsFrame, m_outputFrame, m_pauseFrame})
@@ -587,6 +660,8 @@ void MainWindow::setProgress(int value, const std::string& text) {
     m_progressText = text;
     QString format = Q(text);
     m_progress->setFormat(format.replace('%', "%%"));
+    QAccessibleValueChangeEvent changed(m_progress, value);
+    QAccessible::updateAccessibility(&changed);
     emit progressChanged(value, Q(text));
 }
 
@@ -710,9 +785,13 @@ bool MainWindow::runInProgress() const {
 }
 
 void MainWindow::saveReport() {
-    std::string path =
-        m_env.dialogs->saveFile(TrStd("Save Report"), m_outputFolder->text().toStdString() + "report.csv",
-                                {TrStd("CSV Files (*.csv)"), TrStd("All Files (*)")});
+    // Among the user's documents, not among the copies; named after the run it accounts for.
+    std::string folder = m_env.documentsFolder
+                             ? m_env.documentsFolder()
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    QString name = tr("Deckwright report %1.csv").arg(m_run->startedAt().toString("yyyy-MM-dd HH-mm-ss"));
+    std::string path = m_env.dialogs->saveFile(TrStd("Save Report"), folder + "/" + name.toStdString(),
+                                               {TrStd("CSV Files (*.csv)"), TrStd("All Files (*)")});
     if (path.empty())
         return;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -725,6 +804,10 @@ void MainWindow::saveReport() {
 
 void MainWindow::copyReport() {
     QGuiApplication::clipboard()->setText(Q(OutcomesCsv(m_run->report())));
+}
+
+QDateTime MainWindow::runStartedAt() const {
+    return m_run->startedAt();
 }
 
 const std::vector<FileOutcome>& MainWindow::runReport() const {

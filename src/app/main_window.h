@@ -10,6 +10,7 @@
 #include "front/settings_store.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,8 @@ struct WindowEnvironment {
     std::function<double()> secondsSinceMidnight;
     // The desktop folder followed by "/"; throws when it cannot be found.
     std::function<std::string()> desktopFolder;
+    // Where the report's save dialog starts (empty: the user's documents folder).
+    std::function<std::string()> documentsFolder;
 };
 
 // The environment of a real start: Qt dialogs, the QSettings store, the real clock and probes.
@@ -89,6 +92,8 @@ public:
     void openContainingFolder();
     void showCopy();
     const std::vector<FileOutcome>& runReport() const;
+    // When the last run started; its report is offered under a name that holds it.
+    QDateTime runStartedAt() const;
 
     FileQueue& queue() { return m_model->queue(); }
     QueueController& queueController() { return m_controller; }

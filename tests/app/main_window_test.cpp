@@ -10,6 +10,7 @@
 #include "test_environment.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -280,6 +281,59 @@ TEST_F(WindowTest, KeyboardReachesEveryControl) {
         auto [where, fresh] = taken.emplace(key, caption);
         EXPECT_TRUE(fresh) << caption.toStdString() << " and " << where->second.toStdString();
     }
+}
+
+// Every control says what it does in a tooltip, which a screen reader gives as its description, and has a name and
+// the role of what it is.
+TEST_F(WindowTest, EveryControlSaysWhatItDoesToPointerAndScreenReader) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    struct Control {
+        const char* name;
+        QAccessible::Role role;
+        const char* accessibleName; // empty: any, as long as there is one
+    } controls[] = {
+        {"QueueList", QAccessible::Tree, "Queued presentations"},
+        {"AddFiles", QAccessible::Button, ""},
+        {"AddFolder", QAccessible::Button, ""},
+        {"ClearList", QAccessible::Button, ""},
+        {"LoadSamples", QAccessible::Button, ""},
+        {"RenameMode", QAccessible::ComboBox, ""},
+        {"PreviewNames", QAccessible::CheckBox, ""},
+        {"LookInside", QAccessible::CheckBox, ""},
+        {"LookFurther", QAccessible::CheckBox, ""},
+        {"Letters", QAccessible::ComboBox, ""},
+        {"ErrorsInListOnly", QAccessible::CheckBox, ""},
+        {"OutputFolder", QAccessible::EditableText, ""},
+        {"BrowseOutput", QAccessible::Button, "Choose output folder"},
+        {"Pause", QAccessible::EditableText, ""},
+        {"StartRenaming", QAccessible::Button, ""},
+        {"Progress", QAccessible::ProgressBar, ""},
+        {"OptionsFrame", QAccessible::Grouping, "Options"},
+        {"OutputFrame", QAccessible::Grouping, "Save Results To This Folder"},
+        {"PauseFrame", QAccessible::Grouping, "Pause Between Each File"},
+    };
+    for (const auto& c : controls) {
+        QWidget* widget = child<QWidget>(w, c.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(a->role(), c.role) << c.name;
+        QString name = a->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << c.name;
+        if (*c.accessibleName) {
+            EXPECT_EQ(name, c.accessibleName) << c.name;
+        }
+        if (!qobject_cast<QGroupBox*>(widget)) {
+            EXPECT_FALSE(widget->toolTip().isEmpty()) << c.name;
+            EXPECT_EQ(a->text(QAccessible::Description), widget->toolTip()) << c.name;
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(child<QWidget>(w, "Progress"))->text(QAccessible::Value),
+              "Progress Bar");
+    // The list's tooltip says what the New Name column holds, and no longer asks for a move the list does not offer.
+    QString list = child<QWidget>(w, "QueueList")->toolTip();
+    EXPECT_TRUE(list.contains("The New Name column shows")) << list.toStdString();
+    EXPECT_FALSE(list.contains("Move |")) << list.toStdString();
 }
 
 TEST_F(WindowTest, FirstStartFillsDefaultsAndStoresThem) {

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "support/pptx_deck.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -52,6 +53,7 @@ protected:
         e.random = [] { return 0.5; };
         e.secondsSinceMidnight = [this] { return clock(); };
         e.desktopFolder = [this] { return out + "/"; };
+        e.documentsFolder = [this] { return dir.path() + "/Documents"; };
         window = std::make_unique<MainWindow>(e);
         store.SaveSetting("Snapshot", "none");
         store.SaveSetting("Text2", "0");
@@ -219,7 +221,11 @@ protected:
 TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     dialogs.inputs = {"1"};
     dialogs.extraButtons = {true};
+    dialogs.opened = {false}; // no file manager answers "Open Folder"
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     startRun();
+    const QDateTime started = window->runStartedAt();
+    EXPECT_TRUE(started >= before && started <= QDateTime::currentDateTime()) << started.toString().toStdString();
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Fresh.pptx", "(already there)", "(no text)",
                                                     "Failed: Not a presentation file"}));
     // The tooltip says where the words came from, or lists every report of the file with its step.
@@ -236,13 +242,17 @@ TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     EXPECT_EQ(dialogs.texts("buttonMessage"),
               (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
     EXPECT_EQ(dialogs.texts("openFolder"), (std::vector<std::string>{out + "/"}));
+    EXPECT_EQ(dialogs.texts("message"),
+              (std::vector<std::string>{"The folder " + out + "/ could not be opened: no file manager answered."}));
 
     // The report file: one row per queued file, quoted where a field needs it.
     std::string saved = dir.path() + "/report.csv";
     dialogs.savePaths = {"", saved};
     window->findChild<QAction*>("SaveReport")->trigger(); // cancelled: nothing written
     EXPECT_FALSE(fs::exists(saved));
-    EXPECT_EQ(dialogs.lastSuggestedPath, out + "/report.csv");
+    // Among the user's documents, under a name that holds the run's date and time.
+    EXPECT_EQ(dialogs.lastSuggestedPath, dir.path() + "/Documents/Deckwright report " +
+                                             started.toString("yyyy-MM-dd HH-mm-ss").toStdString() + ".csv");
     window->findChild<QAction*>("SaveReport")->trigger();
     std::string expected = "source,outcome,destination,text,error,from\r\n" + in + "/new.pptx,renamed," + out +
                            "/Fresh.pptx,Fresh,,slide 1\r\n" + in + "/same.pptx,already-there," + out +
@@ -1104,13 +1114,18 @@ TEST_F(RunTest, ListFollowsTheFileInHandAndTheStatusLineCounts) {
                 inSightAtSixty = inSight(60);
             if (c.scrollAwayAt && text.startsWith(QString("File %1 of").arg(c.scrollAwayAt)))
                 view->verticalScrollBar()->setValue(0);
-            if (text.startsWith("File 2 of"))
+            if (text.startsWith("File 2 of")) {
                 lines.push_back(status->text().toStdString());
+                // A screen reader reads the progress bar's line as its value.
+                QAccessibleInterface* bar =
+                    QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("Progress"));
+                lines.push_back(bar ? bar->text(QAccessible::Value).toStdString() : "no interface");
+            }
         });
         dialogs.inputs = {"1"};
         startRun();
         QObject::disconnect(watch);
-        EXPECT_EQ(lines, std::vector<std::string>{"File 2 of 80"});
+        EXPECT_EQ(lines, (std::vector<std::string>{"File 2 of 80", "File 2 of 80: gone1.pptx"}));
         EXPECT_EQ(inSightAtSixty, c.scrollAwayAt ? 0 : 1);
         EXPECT_EQ(inSight(80), c.lastInSight);
         EXPECT_EQ(inSight(1), c.firstInSight);
