@@ -33,9 +33,16 @@ public:
                                  const std::vector<std::string>& filters) = 0;
     // The folder picker opened at the initial folder; returns the chosen folder or the empty text.
     virtual std::string pickFolder(const std::string& title, const std::string& initialFolder) = 0;
-    // Asks the desktop to open a folder in its file manager, or an address in the browser.
-    virtual void openFolder(const std::string& path) = 0;
+    // Asks the desktop to open a folder in its file manager, or an address in the browser; false when nothing
+    // could open the folder.
+    virtual bool openFolder(const std::string& path) = 0;
+    // Shows a file selected in the file manager (its folder where no file manager can select); false when neither
+    // could be shown.
+    virtual bool showFile(const std::string& path) = 0;
     virtual void openUrl(const std::string& address) = 0;
 };
+
+// The text of the box that says a folder could not be opened, naming it.
+std::string FolderNotOpenedText(const std::string& folder);
 
 } // namespace deckwright

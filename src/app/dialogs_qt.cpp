@@ -3,6 +3,9 @@
 #include "app/dialogs_qt.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -18,6 +21,12 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 } // namespace
+
+std::string FolderNotOpenedText(const std::string& folder) {
+    return QCoreApplication::translate("Dialogs", "The folder %1 could not be opened: no file manager answered.")
+        .arg(Q(folder))
+        .toStdString();
+}
 
 std::string ForDisplay(const std::string& text) {
     std::string out;
@@ -108,8 +117,22 @@ std::string QtDialogs::pickFolder(const std::string& title, const std::string& i
         .toStdString();
 }
 
-void QtDialogs::openFolder(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+bool QtDialogs::openFolder(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
+
+bool QtDialogs::showFile(const std::string& path) {
+    // The freedesktop file manager interface selects the file; without it, its folder opens.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                           "org.freedesktop.FileManager1", "ShowItems");
+        call << QStringList{QUrl::fromLocalFile(Q(path)).toString()} << QString();
+        if (bus.call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return openFolder(path.substr(0, path.rfind('/') + 1));
 }
 
 void QtDialogs::openUrl(const std::string& address) {

@@ -23,7 +23,8 @@ public:
                          const std::vector<std::string>& filters) override;
     std::vector<std::string> openFiles(const std::string& title, const std::vector<std::string>& filters) override;
     std::string pickFolder(const std::string& title, const std::string& initialFolder) override;
-    void openFolder(const std::string& path) override;
+    bool openFolder(const std::string& path) override;
+    bool showFile(const std::string& path) override;
     void openUrl(const std::string& address) override;
 
 private:

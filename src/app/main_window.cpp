@@ -11,6 +11,8 @@
 #include "queue/folder_walk.h"
 #include "samples/sample_list.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,13 +20,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <fstream>
@@ -33,27 +40,10 @@ namespace deckwright {
 
 namespace {
 
-// Twips to pixels at 96 dpi.
-int Px(int twips) {
-    return twips / 15;
-}
-QRect TwipRect(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
-// The window is wider than its design by this many pixels, for the "New Name" column and the option check boxes;
-// controls that reached the right edge grow with it, none moves.
-constexpr int kExtraWidth = 340;
-// The Options frame is taller than its design by this many pixels, for the two reading options under the mode
-// list; the controls below it move down as much.
-constexpr int kOptionsGrowth = 40;
-QRect Lower(QRect r) {
-    r.translate(0, kOptionsGrowth);
-    return r;
-}
-QRect Wider(QRect r) {
-    r.setWidth(r.width() + kExtraWidth);
-    return r;
-}
+// The smallest the window gets: the size it had when it could not be resized.
+constexpr QSize kMinimumSize(876, 539);
+// The path column's width at a first start; later starts take the one the user left.
+constexpr int kPathColumnWidth = 466;
 // Frames drawn as group boxes: the caption sits in the top border, the outline runs clear of the controls.
 const char* kFrameStyle = "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
                           "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 3px; }";
@@ -67,24 +57,64 @@ QString LettersKeyValue(int index) {
     return index == 1 ? "keep" : index == 2 ? "latin" : "basic";
 }
 
-const char* kListTooltip =
-    "Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal "
-    "full names.";
-const char* kNotInstalled = "PowerPoint is not installed on this computer. You need to have it installed to use this "
-                            "software without error.";
-const char* kSelectFolder = "Please select folder:";
+QString Tr(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+std::string TrStd(const char* text) {
+    return Tr(text).toStdString();
+}
+
+const char* kListTooltip = QT_TRANSLATE_NOOP(
+    "MainWindow",
+    "The presentations to rename, copied in this order. Drop files or folders here; double-click or press "
+    "Delete to remove the selected ones; drag an entry to move it; click a column's header to sort.\n"
+    "The New Name column shows what the last run made of each file: its new name, \"(already there)\", "
+    "\"(no text)\" or why it failed; its tooltip says where the words came from.");
+const char* kNotInstalled =
+    QT_TRANSLATE_NOOP("MainWindow", "PowerPoint is not installed on this computer. You need to have it installed to "
+                                    "use this software without error.");
+const char* kSelectFolder = QT_TRANSLATE_NOOP("MainWindow", "Please select folder:");
 
 // Shows every report of the window as the modal "Application Error" box.
 class ReportBox : public ReportSink {
 public:
     explicit ReportBox(Dialogs& dialogs) : m_dialogs(dialogs) {}
     void report(const ErrorReport& r) override {
-        m_dialogs.message("Application Error", r.messageText(), Dialogs::Icon::Warning);
+        m_dialogs.message(TrStd("Application Error"), r.messageText(), Dialogs::Icon::Warning);
     }
 
 private:
     Dialogs& m_dialogs;
 };
+
+// A progress bar whose shown line ("File 3 of 20: deck.pptx") is what a screen reader reads as its value; Qt's own
+// reads the number alone.
+constexpr const char* kLineIsValue = "deckwrightLineIsValue";
+class LineValueProgress : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit LineValueProgress(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? bar()->text() : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    QProgressBar* bar() const { return static_cast<QProgressBar*>(widget()); }
+};
+QAccessibleInterface* LineValueProgressFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QProgressBar") && object->property(kLineIsValue).toBool())
+        return new LineValueProgress(static_cast<QProgressBar*>(object));
+    return nullptr;
+}
 
 std::optional<QCursor> LoadCursor(const std::string& path) {
     if (!PathExists(path))
@@ -137,103 +167,167 @@ MainWindow::MainWindow(WindowEnvironment env)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
-    setFixedSize(536 + kExtraWidth, 499 + kOptionsGrowth);
+    // The list and its "New Name" column take the room the window gains; everything else keeps to its edges.
+    setMinimumSize(kMinimumSize);
+    resize(kMinimumSize);
     QFont windowFont("Arial");
     windowFont.setPointSizeF(9);
     windowFont.setBold(true);
     setFont(windowFont);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
     setMouseTracking(true);
     installEventFilter(this);
 
     m_list = new QueueView(m_controller, m_env.programFolder, this);
     m_list->setObjectName("QueueList");
-    m_list->setModel(m_model);
-    m_list->setGeometry(Wider(TwipRect(120, 120, 7800, 2535)));
-    m_list->setToolTip(kListTooltip);
+    m_list->setQueueModel(m_model);
+    m_status = new QLabel(this);
+    m_status->setObjectName("QueueStatus");
+    m_list->setAccessibleName(tr("Queued presentations"));
 
-    auto frame = [&](const char* name, const char* caption, QRect where) {
+    auto frame = [&](const char* name, const QString& caption) {
         auto* f = new QGroupBox(caption, this);
         f->setObjectName(name);
-        f->setGeometry(where);
-        f->setAutoFillBackground(true);
         f->setMouseTracking(true);
         f->installEventFilter(this);
         f->setStyleSheet(kFrameStyle);
         return f;
     };
-    QRect options = Wider(TwipRect(120, 3720, 7800, 825));
-    options.setHeight(options.height() + kOptionsGrowth);
-    m_optionsFrame = frame("OptionsFrame", "Options", options);
+    m_optionsFrame = frame("OptionsFrame", tr("&Options"));
     m_modeList = new QComboBox(m_optionsFrame);
     m_modeList->setObjectName("RenameMode");
-    m_modeList->setGeometry(TwipRect(135, 315, 7380, 345));
-    auto checkBox = [&](const char* name, const char* caption, int top) {
+    auto checkBox = [&](const char* name, const QString& caption) {
         auto* c = new QCheckBox(caption, m_optionsFrame);
         c->setObjectName(name);
-        c->setGeometry(Px(7660), top, kExtraWidth - 8, 18);
         return c;
     };
-    m_previewNames = checkBox("PreviewNames", "Preview names before copying", 13);
+    m_previewNames = checkBox("PreviewNames", tr("&Preview names before copying"));
+    m_errorsInListOnly = checkBox("ErrorsInListOnly", tr("Show &errors in the list only"));
     // The reading options, under the mode list.
-    auto readingOption = [&](const char* name, const char* caption, int top) {
-        auto* c = new QCheckBox(caption, m_optionsFrame);
-        c->setObjectName(name);
-        c->setGeometry(Px(135), top, Px(7380), 18);
-        return c;
-    };
-    m_lookInside = readingOption("LookInside", "Read text inside groups, tables and diagrams", 50);
-    m_lookFurther = readingOption("LookFurther", "When there is no text, look further", 70);
+    m_lookInside = checkBox("LookInside", tr("Read text &inside groups, tables and diagrams"));
+    m_lookFurther = checkBox("LookFurther", tr("&When there is no text, look further"));
     // The letters choice: its entries in the order of the Letters values.
     m_letters = new QComboBox(m_optionsFrame);
     m_letters->setObjectName("Letters");
-    m_letters->setGeometry(Px(7660), 31, kExtraWidth - 12, 20);
-    m_letters->addItems({"Basic letters only (accents dropped)", "Keep every letter", "Spell in plain Latin letters"});
-    m_letters->setToolTip("Letters in names, for a title \"Présentation générale\" or \"Привет мир\":\n"
-                          "Basic letters only: \"Prsentation gnrale\", \"?????? ???\"\n"
-                          "Keep every letter: \"Présentation générale\", \"Привет мир\"\n"
-                          "Spell in plain Latin letters: \"Presentation generale\", \"Privet mir\"");
+    m_letters->addItems(
+        {tr("Basic letters only (accents dropped)"), tr("Keep every letter"), tr("Spell in plain Latin letters")});
+    m_letters->setToolTip(tr("Letters in names, for a title \"Présentation générale\" or \"Привет мир\":\n"
+                             "Basic letters only: \"Prsentation gnrale\", \"?????? ???\"\n"
+                             "Keep every letter: \"Présentation générale\", \"Привет мир\"\n"
+                             "Spell in plain Latin letters: \"Presentation generale\", \"Privet mir\""));
+    auto* options = new QGridLayout(m_optionsFrame);
+    options->setContentsMargins(8, 12, 8, 6);
+    options->setVerticalSpacing(2);
+    options->addWidget(m_modeList, 0, 0);
+    options->addWidget(m_lookInside, 1, 0);
+    options->addWidget(m_lookFurther, 2, 0);
+    options->addWidget(m_previewNames, 0, 1);
+    options->addWidget(m_letters, 1, 1);
+    options->addWidget(m_errorsInListOnly, 2, 1);
+    options->setColumnStretch(0, 1);
+    options->setColumnMinimumWidth(1, 328);
 
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(LineValueProgressFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("Progress");
-    m_progress->setGeometry(Lower(Wider(TwipRect(120, 6975, 7800, 405))));
+    m_progress->setProperty(kLineIsValue, true);
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(true);
     m_progress->setAlignment(Qt::AlignCenter);
-    setProgress(0, "Progress Bar");
+    setProgress(0, TrStd("Progress Bar"));
 
     QFont buttonFont("Arial");
     buttonFont.setPointSizeF(11.25);
     buttonFont.setBold(true);
-    auto button = [&](const char* name, const char* caption, QWidget* parent, QRect where) {
+    auto button = [&](const char* name, const QString& caption, QWidget* parent) {
         auto* b = new QPushButton(caption, parent);
         b->setObjectName(name);
-        b->setGeometry(where);
         b->setFont(buttonFont);
         b->setMouseTracking(true);
         b->installEventFilter(this);
         return b;
     };
-    m_addFiles = button("AddFiles", "Add PowerPoint File(s)", this, TwipRect(120, 2750, 3840, 405));
-    m_addFolder = button("AddFolder", "Add All File(s) In Folder", this, Wider(TwipRect(4080, 2750, 3840, 405)));
-    m_startRenaming = button("StartRenaming", "Start Renaming", this, Lower(Wider(TwipRect(120, 6450, 7800, 405))));
-    m_clearList = button("ClearList", "Clear List", this, TwipRect(120, 3260, 3840, 405));
-    m_loadSamples = button("LoadSamples", "Load Sample/Example Files", this, Wider(TwipRect(4080, 3260, 3840, 405)));
+    m_addFiles = button("AddFiles", tr("&Add PowerPoint File(s)"), this);
+    m_addFolder = button("AddFolder", tr("Add All File(s) In &Folder"), this);
+    m_startRenaming = button("StartRenaming", tr("Start &Renaming"), this);
+    m_clearList = button("ClearList", tr("&Clear List"), this);
+    m_loadSamples = button("LoadSamples", tr("&Load Sample/Example Files"), this);
 
-    m_outputFrame = frame("OutputFrame", "Save Results To This Folder", Lower(Wider(TwipRect(120, 4620, 7800, 810))));
+    m_outputFrame = frame("OutputFrame", tr("&Save Results To This Folder"));
     m_outputFolder = new QLineEdit(m_outputFrame);
     m_outputFolder->setObjectName("OutputFolder");
-    m_outputFolder->setGeometry(TwipRect(240, 300, 6630, 345));
-    m_browseOutput = button("BrowseOutput", "...", m_outputFrame, TwipRect(6960, 300, 600, 345));
+    m_browseOutput = button("BrowseOutput", "&...", m_outputFrame);
     m_browseOutput->setFont(windowFont);
+    m_browseOutput->setFixedWidth(40);
+    auto* output = new QHBoxLayout(m_outputFrame);
+    output->setContentsMargins(8, 12, 8, 6);
+    output->addWidget(m_outputFolder, 1);
+    output->addWidget(m_browseOutput);
 
-    m_pauseFrame = frame("PauseFrame", "Pause Between Each File", Lower(Wider(TwipRect(120, 5490, 7800, 825))));
+    m_pauseFrame = frame("PauseFrame", tr("Pause &Between Each File"));
     m_pause = new QLineEdit(m_pauseFrame);
     m_pause->setObjectName("Pause");
-    m_pause->setGeometry(Wider(TwipRect(240, 300, 7335, 345)));
+    auto* pause = new QHBoxLayout(m_pauseFrame);
+    pause->setContentsMargins(8, 12, 8, 6);
+    pause->addWidget(m_pause, 1);
+    auto* seconds = new QLabel(tr("secon&ds"), m_pauseFrame);
+    seconds->setObjectName("PauseUnit");
+    seconds->setBuddy(m_pause);
+    pause->addWidget(seconds);
+
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(m_addFiles, 0, 0);
+    buttons->addWidget(m_addFolder, 0, 1);
+    buttons->addWidget(m_clearList, 1, 0);
+    buttons->addWidget(m_loadSamples, 1, 1);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(8, 8, 8, 8);
+    window->setSpacing(5);
+    window->addWidget(m_list, 1);
+    window->addWidget(m_status);
+    window->addLayout(buttons);
+    window->addWidget(m_optionsFrame);
+    window->addWidget(m_outputFrame);
+    window->addWidget(m_pauseFrame);
+    window->addWidget(m_startRenaming);
+    window->addWidget(m_progress);
+    window->activate(); // the controls have their places before the window first shows
+
+    // What each control does, as a tooltip and as the description a screen reader gives.
+    auto describe = [](QWidget* w, const QString& text) {
+        w->setToolTip(text);
+        w->setAccessibleDescription(text);
+    };
+    describe(m_list, Tr(kListTooltip));
+    describe(m_addFiles, tr("Choose presentation files to add to the list"));
+    describe(m_addFolder, tr("Add every file of one extension in a folder and its subfolders"));
+    describe(m_clearList, tr("Remove every file from the list"));
+    describe(m_loadSamples, tr("Add the sample presentations that come with the program"));
+    describe(m_modeList, tr("Where each copy's name comes from"));
+    describe(m_previewNames, tr("Read every file and show the names first, then ask before copying anything"));
+    describe(m_lookInside, tr("Also read the text inside groups, tables, diagrams and chart titles"));
+    describe(m_lookFurther, tr("When the chosen place holds no text, take the title, other text on the slide, "
+                               "pictures' descriptions, the master's text, later titles or the document's title"));
+    describe(m_letters, m_letters->toolTip());
+    describe(m_errorsInListOnly, tr("Show no error boxes during a run: each failure shows in the New Name column, its "
+                                    "tooltip and the report"));
+    describe(m_outputFolder, tr("The folder the renamed copies are written to"));
+    describe(m_browseOutput, tr("Choose the output folder"));
+    describe(m_pause, tr("Seconds to wait between two files, up to a day; empty or 0: no pause"));
+    describe(m_startRenaming, tr("Copy every listed file into the output folder under its new name; during a run, "
+                                 "stop after the file in hand"));
+    describe(m_progress, tr("The file in hand and how far the run has come"));
+    m_modeList->setAccessibleName(tr("Rename mode"));
+    m_letters->setAccessibleName(tr("Letters in names"));
+    m_outputFolder->setAccessibleName(tr("Output folder"));
+    m_browseOutput->setAccessibleName(tr("Choose output folder"));
+    m_pause->setAccessibleName(tr("Pause between each file, in seconds"));
+    m_progress->setAccessibleName(tr("Progress"));
+    m_status->setAccessibleName(tr("Queue status"));
 
     // A frame's style sheet would otherwise give its controls the default font.
     for (QGroupBox* f : {m_optionsFrame, m_outputFrame, m_pauseFrame})
@@ -242,19 +336,28 @@ void MainWindow::buildControls() {
                 w->setFont(windowFont);
 
     // The list's context menu: the last run's account.
-    m_saveReport = new QAction("Save Report...", m_list);
+    m_saveReport = new QAction(tr("&Save Report..."), m_list);
     m_saveReport->setObjectName("SaveReport");
-    m_copyReport = new QAction("Copy Report", m_list);
+    m_copyReport = new QAction(tr("&Copy Report"), m_list);
     m_copyReport->setObjectName("CopyReport");
-    m_list->addActions({m_saveReport, m_copyReport});
-    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_removeSelected = new QAction(tr("&Remove Selected"), m_list);
+    m_removeSelected->setObjectName("RemoveSelected");
+    m_removeFinished = new QAction(tr("Remove &Finished"), m_list);
+    m_removeFinished->setObjectName("RemoveFinished");
+    m_openContainingFolder = new QAction(tr("&Open Containing Folder"), m_list);
+    m_openContainingFolder->setObjectName("OpenContainingFolder");
+    m_showCopy = new QAction(tr("Show Cop&y"), m_list);
+    m_showCopy->setObjectName("ShowCopy");
+    m_list->addActions(
+        {m_removeSelected, m_removeFinished, m_openContainingFolder, m_showCopy, m_saveReport, m_copyReport});
     m_saveReport->setEnabled(false);
     m_copyReport->setEnabled(false);
 
-    // The order in which Tab moves the focus: the option check boxes come after the mode list.
-    QWidget* order[] = {m_list,      m_modeList,    m_lookInside,   m_lookFurther,  m_previewNames,
-                        m_letters,   m_progress,    m_addFiles,     m_addFolder,    m_startRenaming,
-                        m_clearList, m_loadSamples, m_outputFolder, m_browseOutput, m_pause};
+    // Tab follows the layout: the list, the buttons under it, the mode and the options, the output folder and its
+    // "...", the pause, Start.
+    QWidget* order[] = {m_list,         m_addFiles,    m_addFolder,    m_clearList, m_loadSamples,      m_modeList,
+                        m_lookInside,   m_lookFurther, m_previewNames, m_letters,   m_errorsInListOnly, m_outputFolder,
+                        m_browseOutput, m_pause,       m_startRenaming};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -275,7 +378,7 @@ void MainWindow::wireControls() {
         }
     };
     connect(m_modeList, &QComboBox::activated, this,
-            [this, save](int) { save(settings::kRenameModeKey, m_modeList->currentText()); });
+            [this, save](int) { save(settings::kRenameModeKey, m_modeList->currentData().toString()); });
     connect(m_outputFolder, &QLineEdit::textChanged, this,
             [save](const QString& t) { save(settings::kOutputFolderKey, t); });
     connect(m_pause, &QLineEdit::textChanged, this, [save](const QString& t) { save(settings::kPauseKey, t); });
@@ -293,10 +396,21 @@ void MainWindow::wireControls() {
             [save](bool on) { save(settings::kLookInsideKey, on ? "1" : "0"); });
     connect(m_lookFurther, &QCheckBox::toggled, this,
             [save](bool on) { save(settings::kLookFurtherKey, on ? "1" : "0"); });
+    connect(m_errorsInListOnly, &QCheckBox::toggled, this,
+            [save](bool on) { save(settings::kErrorsInListOnlyKey, on ? "1" : "0"); });
+    connect(m_errorsInListOnly, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_lookInside, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_lookFurther, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
     connect(m_copyReport, &QAction::triggered, this, [this] { copyReport(); });
+    connect(m_removeSelected, &QAction::triggered, this, [this] { removeSelectedEntry(); });
+    connect(m_removeFinished, &QAction::triggered, this, [this] { removeFinishedEntries(); });
+    connect(m_openContainingFolder, &QAction::triggered, this, [this] { openContainingFolder(); });
+    connect(m_showCopy, &QAction::triggered, this, [this] { showCopy(); });
+    connect(m_list, &QueueView::menuAboutToShow, this, [this] { updateMenu(); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, [this] { showQueueCount(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { showQueueCount(); });
 
     connect(m_list, &QueueView::pathsDropped, this,
             [this](const std::vector<std::string>& paths) { handle([&] { dropPaths(paths); }); });
@@ -305,6 +419,8 @@ void MainWindow::wireControls() {
         if (!isBusy())
             setPointer(Pointer::Arrow);
     });
+
+    showQueueCount();
 
     RenameRun::Environment run;
     run.dialogs = m_env.dialogs;
@@ -318,8 +434,20 @@ void MainWindow::wireControls() {
     connect(m_run, &RenameRun::progressChanged, this,
             [this](int value, const QString& text) { setProgress(value, text.toStdString()); });
     connect(m_run, &RenameRun::workingChanged, this,
-            [this](bool working) { m_startRenaming->setText(working ? "Stop Renaming" : "Start Renaming"); });
-    connect(m_run, &RenameRun::started, this, [this] { m_model->clearOutcomes(); });
+            [this](bool working) { m_startRenaming->setText(working ? tr("Stop &Renaming") : tr("Start &Renaming")); });
+    connect(m_run, &RenameRun::errorBoxesTurnedOff, this, [this] { m_errorsInListOnly->setChecked(true); });
+    connect(m_run, &RenameRun::started, this, [this] {
+        m_model->clearOutcomes();
+        m_list->startFollowing();
+    });
+    connect(m_run, &RenameRun::fileStarted, this, [this](int position, int index, int total) {
+        m_list->follow(position);
+        m_status->setText(tr("File %1 of %2").arg(index).arg(total));
+    });
+    connect(m_run, &RenameRun::finished, this, [this] {
+        if (auto tally = m_run->lastTally())
+            m_status->setText(RenameRun::TallyText(*tally));
+    });
     connect(m_run, &RenameRun::fileDone, this,
             [this](int position, const FileOutcome& outcome) { m_model->setOutcome(position, outcome); });
     connect(m_run, &RenameRun::reportChanged, this, [this] {
@@ -355,17 +483,19 @@ bool MainWindow::formLoad() {
     });
     guard.step(128, [&] { m_list->header()->setVisible(true); });
     guard.step(130, [&] {
-        m_list->setColumnWidth(0, Px(7000));
         m_list->header()->setStretchLastSection(true); // "New Name" takes the rest of the width
+        restorePlacement();
     });
     int number = 132;
     for (const char* mode : kRenameModeTexts) {
-        guard.step(number, [&] { m_modeList->addItem(mode); });
+        // Shown in the user's language; stored, and found again, by its English text.
+        guard.step(number,
+                   [&] { m_modeList->addItem(QCoreApplication::translate("RenameMode", mode), QString(mode)); });
         number = std::min(number + 2, 142); // the title mode shares the last entry's step
     }
     guard.step(144, [&] {
-        m_modeList->setCurrentIndex(
-            m_modeList->findText(Q(store.GetSetting(settings::kRenameModeKey, kRenameModeTexts[0])), Qt::MatchExactly));
+        m_modeList->setCurrentIndex(m_modeList->findData(
+            Q(store.GetSetting(settings::kRenameModeKey, kRenameModeTexts[0])), Qt::UserRole, Qt::MatchExactly));
     });
     bool installed = true;
     guard.step(146, [&] {
@@ -374,7 +504,8 @@ bool MainWindow::formLoad() {
         installed = app.ok() && app.value() != nullptr;
     });
     if (!installed) {
-        m_env.dialogs->message(m_appTitle.empty() ? kProductTitle : m_appTitle, kNotInstalled, Dialogs::Icon::None);
+        m_env.dialogs->message(m_appTitle.empty() ? kProductTitle : m_appTitle, TrStd(kNotInstalled),
+                               Dialogs::Icon::None);
         return false;
     }
     guard.step(148, [&] {
@@ -392,8 +523,38 @@ bool MainWindow::formLoad() {
         m_letters->setCurrentIndex(letters == "keep" ? 1 : letters == "latin" ? 2 : 0);
         m_lookInside->setChecked(store.GetSetting(settings::kLookInsideKey, "0") == "1");
         m_lookFurther->setChecked(store.GetSetting(settings::kLookFurtherKey, "0") == "1");
+        m_errorsInListOnly->setChecked(store.GetSetting(settings::kErrorsInListOnlyKey, "0") == "1");
     });
     return true;
+}
+
+void MainWindow::restorePlacement() {
+    SettingsStore& store = *m_env.settings;
+    QStringList size = Q(store.GetSetting(settings::kWindowSizeKey, "")).split('x');
+    bool wide = false, high = false;
+    QSize stored = size.size() == 2 ? QSize(size[0].toInt(&wide), size[1].toInt(&high)) : QSize();
+    if (wide && high)
+        resize(stored.expandedTo(kMinimumSize));
+    bool known = false;
+    int width = Q(store.GetSetting(settings::kPathColumnWidthKey, "")).toInt(&known);
+    m_list->setColumnWidth(0, known && width > 0 ? width : kPathColumnWidth);
+    if (store.GetSetting(settings::kWindowMaximizedKey, "0") == "1")
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::savePlacement() {
+    const bool maximized = isMaximized();
+    // A maximised window is kept at the size it returns to.
+    QSize size = maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
+    try {
+        SettingsStore& store = *m_env.settings;
+        store.SaveSetting(settings::kWindowSizeKey,
+                          QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        store.SaveSetting(settings::kWindowMaximizedKey, maximized ? "1" : "0");
+        store.SaveSetting(settings::kPathColumnWidthKey, std::to_string(m_list->columnWidth(0)));
+    } catch (...) {
+        // A store that refuses the write has no message of its own.
+    }
 }
 
 void MainWindow::applySkin() {
@@ -460,6 +621,7 @@ void MainWindow::pushChoices() {
     c.lookInside = m_lookInside->isChecked();
     c.lookFurther = m_lookFurther->isChecked();
     c.previewNames = m_previewNames->isChecked();
+    c.errorsInListOnly = m_errorsInListOnly->isChecked();
     m_run->setChoices(c);
 }
 
@@ -467,6 +629,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Work in progress stops at once; its working copy is removed on the way out.
     m_closing = true;
     m_run->cancel();
+    savePlacement();
     event->accept();
     if (m_handlerDepth > 0)
         hide();
@@ -497,6 +660,8 @@ void MainWindow::setProgress(int value, const std::string& text) {
     m_progressText = text;
     QString format = Q(text);
     m_progress->setFormat(format.replace('%', "%%"));
+    QAccessibleValueChangeEvent changed(m_progress, value);
+    QAccessible::updateAccessibility(&changed);
     emit progressChanged(value, Q(text));
 }
 
@@ -516,8 +681,65 @@ bool MainWindow::hasDragCursor() const {
     return m_list->dragCursor().has_value();
 }
 
+void MainWindow::showQueueCount() {
+    if (m_run && m_run->working())
+        return; // the line shows the file in hand
+    const int count = queue().Count();
+    // English needs its two forms before any translation is loaded; each is a plural entry for translators.
+    m_status->setText(count == 1 ? tr("%n file queued", "", count) : tr("%n files queued", "", count));
+}
+
+void MainWindow::updateMenu() {
+    const int selected = selectedPosition();
+    const FileOutcome* outcome = m_model->outcomeAt(selected);
+    bool anyFinished = false;
+    for (int p = 1; p <= queue().Count() && !anyFinished; ++p)
+        anyFinished = m_model->outcomeAt(p) && m_model->outcomeAt(p)->kind != OutcomeKind::Stopped;
+    m_removeSelected->setEnabled(selected > 0 && !isBusy());
+    m_removeFinished->setEnabled(anyFinished && !isBusy());
+    m_openContainingFolder->setEnabled(selected > 0);
+    m_showCopy->setEnabled(outcome && !outcome->destination.empty());
+}
+
+void MainWindow::removeFinishedEntries() {
+    if (isBusy())
+        return;
+    std::vector<int> finished;
+    for (int p = 1; p <= queue().Count(); ++p)
+        if (const FileOutcome* o = m_model->outcomeAt(p); o && o->kind != OutcomeKind::Stopped)
+            finished.push_back(p);
+    // From the bottom up: a removal clears the outcomes, not the positions already taken.
+    for (auto p = finished.rbegin(); p != finished.rend(); ++p)
+        queue().Remove(*p);
+}
+
+void MainWindow::openFolderOrSay(const std::string& folder) {
+    if (!m_env.dialogs->openFolder(folder))
+        m_env.dialogs->message(m_appTitle, FolderNotOpenedText(folder), Dialogs::Icon::Warning);
+}
+
+void MainWindow::openContainingFolder() {
+    if (int selected = selectedPosition(); selected > 0) {
+        const std::string& path = queue().Item(selected);
+        openFolderOrSay(path.substr(0, path.rfind('/') + 1));
+    }
+}
+
+void MainWindow::showCopy() {
+    const FileOutcome* outcome = m_model->outcomeAt(selectedPosition());
+    if (!outcome || outcome->destination.empty())
+        return;
+    if (!m_env.dialogs->showFile(outcome->destination))
+        m_env.dialogs->message(m_appTitle,
+                               FolderNotOpenedText(outcome->destination.substr(0, outcome->destination.rfind('/') + 1)),
+                               Dialogs::Icon::Warning);
+}
+
 void MainWindow::removeSelectedEntry() {
-    m_controller.RemoveSelected(selectedPosition(), isBusy());
+    // From the bottom up, so the positions still to go stay where they were.
+    std::vector<int> positions = m_list->selectedPositions();
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p)
+        m_controller.RemoveSelected(*p, isBusy());
 }
 
 void MainWindow::dropPaths(const std::vector<std::string>& paths) {
@@ -534,8 +756,9 @@ void MainWindow::addFilesClick() {
     std::vector<std::string> chosen;
     // A fresh dialog for every showing, with its title and filters.
     guard.step(112, [&] {
-        chosen = m_env.dialogs->openFiles("Add File(s) - Hold Ctrl to select multiple files",
-                                          {"Presentations (*.p* *.odp *.otp *.fodp)", "All Files (*)"});
+        chosen = m_env.dialogs->openFiles(
+            TrStd("Add File(s) - Hold Ctrl to select multiple files"),
+            {tr("Presentations (%1)").arg("*.p* *.odp *.otp *.fodp").toStdString(), TrStd("All Files (*)")});
     });
     if (chosen.empty())
         return; // cancelled
@@ -562,19 +785,29 @@ bool MainWindow::runInProgress() const {
 }
 
 void MainWindow::saveReport() {
-    std::string path = m_env.dialogs->saveFile("Save Report", m_outputFolder->text().toStdString() + "report.csv",
-                                               {"CSV Files (*.csv)", "All Files (*)"});
+    // Among the user's documents, not among the copies; named after the run it accounts for.
+    std::string folder = m_env.documentsFolder
+                             ? m_env.documentsFolder()
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    QString name = tr("Deckwright report %1.csv").arg(m_run->startedAt().toString("yyyy-MM-dd HH-mm-ss"));
+    std::string path = m_env.dialogs->saveFile(TrStd("Save Report"), folder + "/" + name.toStdString(),
+                                               {TrStd("CSV Files (*.csv)"), TrStd("All Files (*)")});
     if (path.empty())
         return;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     WriteOutcomesCsv(file, m_run->report());
     file.close();
     if (!file)
-        m_env.dialogs->message(m_appTitle, "The report could not be written to " + path + ".", Dialogs::Icon::Warning);
+        m_env.dialogs->message(m_appTitle, tr("The report could not be written to %1.").arg(Q(path)).toStdString(),
+                               Dialogs::Icon::Warning);
 }
 
 void MainWindow::copyReport() {
     QGuiApplication::clipboard()->setText(Q(OutcomesCsv(m_run->report())));
+}
+
+QDateTime MainWindow::runStartedAt() const {
+    return m_run->startedAt();
 }
 
 const std::vector<FileOutcome>& MainWindow::runReport() const {
@@ -590,11 +823,12 @@ void MainWindow::loadSamplesClick() {
     StepGuard guard(location::kLoadSamplesClick, *m_reportBox);
     guard.step(100, [&] {
         LoadSampleFiles(queue(), *m_env.settings, [this] { pumpEvents(); });
-        auto answer = m_env.dialogs->question(m_appTitle,
-                                              "Would you like this software to open the folder where these sample "
-                                              "files are stored (so that you can view them before working with them)?");
+        auto answer = m_env.dialogs->question(
+            m_appTitle, TrStd("Would you like this software to open the folder where these sample "
+                              "files are stored (so that you can view them before working with "
+                              "them)?"));
         if (answer == Dialogs::Answer::Yes)
-            m_env.dialogs->openFolder(m_env.programFolder + "/Samples/");
+            openFolderOrSay(m_env.programFolder + "/Samples/");
     });
 }
 
@@ -605,8 +839,8 @@ void MainWindow::addFolderClick() {
     guard.step(100, [&] {
         // Cancel gives the empty text here, as it always did.
         extension = m_env.dialogs
-                        ->input("Enter file extension to load:\r\r(* for all files, txt for all txt files, "
-                                "doc for all doc files, etc.)",
+                        ->input(TrStd("Enter file extension to load:\r\r(* for all files, txt for all txt files, "
+                                      "doc for all doc files, etc.)"),
                                 m_appTitle, store.GetSetting(settings::kFolderExtensionKey, "ppt"))
                         .value_or("");
         if (!extension.empty())
@@ -615,8 +849,9 @@ void MainWindow::addFolderClick() {
     if (extension.empty())
         return; // cancelled
     std::string folder;
-    guard.step(
-        104, [&] { folder = m_env.dialogs->pickFolder(kSelectFolder, store.GetSetting(settings::kAddFolderKey, "")); });
+    guard.step(104, [&] {
+        folder = m_env.dialogs->pickFolder(TrStd(kSelectFolder), store.GetSetting(settings::kAddFolderKey, ""));
+    });
     if (folder.empty())
         return; // cancelled
     std::string chosen;
@@ -633,7 +868,7 @@ void MainWindow::browseOutputClick() {
     std::string folder;
     guard.step(100, [&] {
         std::string last = m_env.settings->GetSetting(settings::kOutputPickerKey, "");
-        folder = m_env.dialogs->pickFolder(kSelectFolder, last);
+        folder = m_env.dialogs->pickFolder(TrStd(kSelectFolder), last);
     });
     if (folder.empty())
         return; // cancelled

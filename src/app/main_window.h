@@ -10,6 +10,7 @@
 #include "front/settings_store.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -48,6 +50,8 @@ struct WindowEnvironment {
     std::function<double()> secondsSinceMidnight;
     // The desktop folder followed by "/"; throws when it cannot be found.
     std::function<std::string()> desktopFolder;
+    // Where the report's save dialog starts (empty: the user's documents folder).
+    std::function<std::string()> documentsFolder;
 };
 
 // The environment of a real start: Qt dialogs, the QSettings store, the real clock and probes.
@@ -78,12 +82,18 @@ public:
     void dropPaths(const std::vector<std::string>& paths);
     // The files and folders the program was started with, queued as a drop of them would be.
     void queueStartupPaths(const std::vector<std::string>& paths);
-    // Removes the selected entry (double-click, Delete) unless busy.
+    // Removes the selected entries (double-click, Delete) unless busy.
     void removeSelectedEntry();
     // The list's context menu: the last run's account as a CSV file, or on the clipboard.
     void saveReport();
     void copyReport();
+    // The list's menu: rows that have an outcome go; the selected entry's folder, or its copy, in the file manager.
+    void removeFinishedEntries();
+    void openContainingFolder();
+    void showCopy();
     const std::vector<FileOutcome>& runReport() const;
+    // When the last run started; its report is offered under a name that holds it.
+    QDateTime runStartedAt() const;
 
     FileQueue& queue() { return m_model->queue(); }
     QueueController& queueController() { return m_controller; }
@@ -117,11 +127,20 @@ private:
     void buildControls();
     void wireControls();
     void applySkin();
+    // The size, maximised state and column width the user left, and their keeping when the window closes.
+    void restorePlacement();
+    void savePlacement();
     void openHomePageSometimes();
     void setProgress(int value, const std::string& text);
     void pumpEvents();
     // The run's view of the window's choices, as they stand now.
     void pushChoices();
+    // Entries of the list's menu that apply to the selection and the state now.
+    void updateMenu();
+    // The line under the list: the queue's count, the file in hand, or the last run's counts.
+    void showQueueCount();
+    // Opens a folder, or says it could not.
+    void openFolderOrSay(const std::string& folder);
     // Runs a handler body; the program closing unwinds it, and nothing escapes into Qt.
     void handle(const std::function<void()>& body);
 
@@ -140,8 +159,14 @@ private:
     QComboBox* m_letters = nullptr;
     QCheckBox* m_lookInside = nullptr;
     QCheckBox* m_lookFurther = nullptr;
+    QCheckBox* m_errorsInListOnly = nullptr;
     QAction* m_saveReport = nullptr;
     QAction* m_copyReport = nullptr;
+    QAction* m_removeSelected = nullptr;
+    QAction* m_removeFinished = nullptr;
+    QAction* m_openContainingFolder = nullptr;
+    QAction* m_showCopy = nullptr;
+    QLabel* m_status = nullptr;
     QLineEdit* m_outputFolder = nullptr;
     QLineEdit* m_pause = nullptr;
     QProgressBar* m_progress = nullptr;

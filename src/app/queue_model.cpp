@@ -19,13 +19,13 @@ QString QueueModel::NewNameText(const FileOutcome& outcome) {
     case OutcomeKind::Planned:
         return QString::fromStdString(FileNameOf(outcome.destination));
     case OutcomeKind::AlreadyThere:
-        return "(already there)";
+        return tr("(already there)");
     case OutcomeKind::NoText:
-        return "(no text)";
+        return tr("(no text)");
     case OutcomeKind::Failed:
-        return QString::fromStdString("Failed: " + outcome.firstCause());
+        return tr("Failed: %1").arg(QString::fromStdString(outcome.firstCause()));
     case OutcomeKind::Skipped:
-        return "(skipped)";
+        return tr("(skipped)");
     case OutcomeKind::Stopped:
         break;
     }
@@ -36,7 +36,10 @@ QString QueueModel::ReportsText(const FileOutcome& outcome) {
     QStringList lines;
     for (const auto& r : outcome.reports()) {
         std::string procedure = r.location.substr(r.location.rfind('.') + 1);
-        lines << QString::fromStdString(procedure + " step " + std::to_string(r.line) + ": " + r.description);
+        lines << tr("%1 step %2: %3")
+                     .arg(QString::fromStdString(procedure))
+                     .arg(r.line)
+                     .arg(QString::fromStdString(r.description));
     }
     return lines.join('\n');
 }
@@ -55,6 +58,13 @@ void QueueModel::clearOutcomes() {
     m_outcomes.clear();
     if (m_queue.Count() > 0)
         emit dataChanged(index(0, 1), index(m_queue.Count() - 1, 1), {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+const FileOutcome* QueueModel::outcomeAt(int position) const {
+    if (position < 1 || position > m_queue.Count())
+        return nullptr;
+    auto found = m_outcomes.find(m_queue.IdAt(position));
+    return found == m_outcomes.end() ? nullptr : &found->second;
 }
 
 int QueueModel::rowCount(const QModelIndex& parent) const {
@@ -79,7 +89,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
         // Where the words came from, then every report of the file.
         QStringList lines;
         if (!found->second.from.empty())
-            lines << "Text from: " + QString::fromStdString(found->second.from);
+            lines << tr("Text from: %1").arg(QString::fromStdString(found->second.from));
         if (!found->second.problems.empty())
             lines << ReportsText(found->second);
         return lines.isEmpty() ? QVariant() : QVariant(lines.join('\n'));
@@ -91,9 +101,9 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     if (section == 0)
-        return QString::fromLatin1(kHeader);
+        return tr(kHeader);
     if (section == 1)
-        return QString::fromLatin1(kNewNameHeader);
+        return tr(kNewNameHeader);
     return {};
 }
 

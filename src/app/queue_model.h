@@ -21,6 +21,8 @@ public:
     // Shows what became of the file at the position, if that entry still holds the outcome's source.
     void setOutcome(int position, const FileOutcome& outcome);
     void clearOutcomes();
+    // What the last run made of the entry at the position; null when nothing (yet).
+    const FileOutcome* outcomeAt(int position) const;
     // The "New Name" cell's text: the new file name, "(already there)", "(no text)" or "Failed: " and the first cause.
     static QString NewNameText(const FileOutcome& outcome);
     // Every report of the file, one per line with its procedure and step number.
@@ -31,8 +33,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    static constexpr const char* kHeader = "PowerPoint File(s)";
-    static constexpr const char* kNewNameHeader = "New Name";
+    static constexpr const char* kHeader = QT_TR_NOOP("PowerPoint File(s)");
+    static constexpr const char* kNewNameHeader = QT_TR_NOOP("New Name");
 
 private:
     void aboutToInsert(int position) override;

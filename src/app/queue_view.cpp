@@ -1,17 +1,22 @@
 // The list view's mouse, key and drop handling; the rules themselves are the QueueController's.
 #include "app/queue_view.h"
 
+#include "app/queue_model.h"
 #include "samples/sample_list.h"
 
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace deckwright {
 
@@ -37,12 +42,51 @@ std::optional<QCursor> LoadDragCursor(const std::string& path) {
 
 } // namespace
 
+int NaturalCompare(const QString& a, const QString& b) {
+    // Runs of digits compare by their value, the rest letter by letter ignoring case; Qt's collator does this only
+    // where ICU backs it.
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            QStringView digitsA = QStringView(a).sliced(i, endA - i), digitsB = QStringView(b).sliced(j, endB - j);
+            while (digitsA.size() > 1 && digitsA.front() == u'0')
+                digitsA = digitsA.sliced(1);
+            while (digitsB.size() > 1 && digitsB.front() == u'0')
+                digitsB = digitsB.sliced(1);
+            if (digitsA.size() != digitsB.size())
+                return digitsA.size() < digitsB.size() ? -1 : 1;
+            if (int c = digitsA.compare(digitsB); c != 0)
+                return c;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (int c = QStringView(a).sliced(i, 1).compare(QStringView(b).sliced(j, 1), Qt::CaseInsensitive); c != 0)
+            return c;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return 0;
+}
+
+bool NaturalOrder::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    return NaturalCompare(left.data().toString(), right.data().toString()) < 0;
+}
+
 QueueView::QueueView(QueueController& controller, std::string programFolder, QWidget* parent)
-    : QTreeView(parent), m_controller(controller), m_programFolder(std::move(programFolder)) {
+    : QTreeView(parent), m_controller(controller), m_programFolder(std::move(programFolder)),
+      m_order(new NaturalOrder(this)) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false); // rows are never dragged out to other programs
@@ -51,17 +95,77 @@ QueueView::QueueView(QueueController& controller, std::string programFolder, QWi
     setDropIndicatorShown(false);
     setMouseTracking(true);
     header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &QueueView::onHeaderClicked);
+    // Paths keep their end, the file's name, when the column is too narrow for them.
+    setTextElideMode(Qt::ElideMiddle);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+void QueueView::setQueueModel(QueueModel* model) {
+    m_order->setSourceModel(model);
+    setModel(m_order);
+}
+
+QModelIndex QueueView::indexOfPosition(int position, int column) const {
+    if (!m_order->sourceModel())
+        return {};
+    return m_order->mapFromSource(m_order->sourceModel()->index(position - 1, column));
+}
+
+int QueueView::positionOf(const QModelIndex& index) const {
+    return index.isValid() ? m_order->mapToSource(index).row() + 1 : 0;
+}
+
+void QueueView::onHeaderClicked(int column) {
+    if (m_order->sortColumn() != column) {
+        m_order->sort(column, Qt::AscendingOrder);
+    } else if (m_order->sortOrder() == Qt::AscendingOrder) {
+        m_order->sort(column, Qt::DescendingOrder);
+    } else {
+        m_order->sort(-1); // the queue's own order, which decides who gets "(2)"
+    }
+    header()->setSortIndicatorShown(sorted());
+    if (sorted())
+        header()->setSortIndicator(m_order->sortColumn(), m_order->sortOrder());
+}
+
+void QueueView::startFollowing() {
+    m_following = true;
+    m_followedScroll = verticalScrollBar()->value();
+}
+
+void QueueView::follow(int position) {
+    QModelIndex row = indexOfPosition(position);
+    if (!row.isValid())
+        return;
+    if (verticalScrollBar()->value() != m_followedScroll)
+        m_following = false; // the user scrolled
+    if (!m_following && viewport()->rect().intersects(visualRect(row)))
+        m_following = true; // back in sight
+    if (!m_following)
+        return;
+    scrollTo(row, QAbstractItemView::EnsureVisible);
+    m_followedScroll = verticalScrollBar()->value();
+}
+
 int QueueView::selectedPosition() const {
-    QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+    std::vector<int> positions = selectedPositions();
+    return positions.empty() ? 0 : positions.front();
+}
+
+std::vector<int> QueueView::selectedPositions() const {
+    std::vector<int> positions;
+    for (const QModelIndex& row : selectionModel()->selectedRows())
+        positions.push_back(positionOf(row));
+    std::sort(positions.begin(), positions.end());
+    return positions;
 }
 
 void QueueView::selectPosition(int position) {
-    QModelIndex index = model()->index(position - 1, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(indexOfPosition(position),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString PlainToolTip(const QString& text) {
@@ -115,7 +219,10 @@ void QueueView::endDrag() {
 
 void QueueView::mousePressEvent(QMouseEvent* event) {
     // Only the left button moves an entry: a right press opens the menu, whose release the list never sees.
-    if (event->button() != Qt::LeftButton) {
+    // Shift and Ctrl extend the selection; they never move an entry.
+    // A sorted list shows another order than the queue's: nothing is moved in it.
+    if (event->button() != Qt::LeftButton || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
+        sorted()) {
         endDrag();
         QTreeView::mousePressEvent(event);
         return;
@@ -146,13 +253,13 @@ void QueueView::mouseMoveEvent(QMouseEvent* event) {
     QModelIndex under = indexAt(event->position().toPoint());
     int screenTop = screen() ? screen()->geometry().top() : 0;
     int screenY = static_cast<int>(event->globalPosition().y()) - screenTop;
-    ReorderStep step = m_controller.MouseMove(under.isValid() ? under.row() + 1 : 0, screenY);
+    ReorderStep step = m_controller.MouseMove(positionOf(under), screenY);
     if (step.exchanged)
         m_movedDuringPress = true;
     if (step.selectPosition)
         selectPosition(step.selectPosition);
     if (step.ensureVisible)
-        scrollTo(model()->index(step.ensureVisible - 1, 0));
+        scrollTo(indexOfPosition(step.ensureVisible));
 }
 
 void QueueView::mouseReleaseEvent(QMouseEvent* event) {
@@ -171,7 +278,19 @@ void QueueView::mouseDoubleClickEvent(QMouseEvent*) {
 
 void QueueView::contextMenuEvent(QContextMenuEvent* event) {
     endDrag();
-    QTreeView::contextMenuEvent(event);
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        m_keyMenuShown = true;
+    showMenu(event->reason() == QContextMenuEvent::Keyboard ? visualRect(currentIndex()).center()
+                                                            : viewport()->mapFrom(this, event->pos()));
+}
+
+void QueueView::showMenu(const QPoint& at) {
+    QPoint where = viewport()->rect().contains(at) ? at : QPoint(0, 0);
+    emit menuAboutToShow();
+    QMenu menu(this);
+    menu.setObjectName("QueueMenu");
+    menu.addActions(actions());
+    menu.exec(viewport()->mapToGlobal(where));
 }
 
 void QueueView::focusOutEvent(QFocusEvent* event) {
@@ -188,6 +307,19 @@ void QueueView::keyPressEvent(QKeyEvent* event) {
         emit removeRequested();
         return;
     }
+    // Shift+F10 and the Menu key open the menu at the current row. Some platforms send a keyboard menu of their own
+    // for the Menu key just before its press: that one is not opened twice.
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        if (!(event->key() == Qt::Key_Menu && m_keyMenuShown)) {
+            endDrag();
+            showMenu(visualRect(currentIndex()).center());
+        }
+        m_keyMenuShown = false;
+        return;
+    }
+    m_keyMenuShown = false;
     QTreeView::keyPressEvent(event);
 }
 

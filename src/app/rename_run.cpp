@@ -6,6 +6,8 @@
 #include "base/numeric.h"
 #include "base/paths.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace deckwright {
@@ -25,36 +27,70 @@ void TakeChoices(RunOptions& options, const RenameRun::Choices& choices) {
 }
 
 std::string StoppedText(int done, int total) {
-    return "Stopped after " + std::to_string(done) + " of " + std::to_string(total) + " files.";
+    return QCoreApplication::translate("RenameRun", "Stopped after %1 of %2 files.").arg(done).arg(total).toStdString();
+}
+
+std::string Tr(const char* text) {
+    return QCoreApplication::translate("RenameRun", text).toStdString();
 }
 
 } // namespace
 
-// Error boxes of a run: each names the file it is about and offers to show no more until the run ends.
+// Error boxes of a run. A file gets at most one, with its first cause and its name; the check box turns boxes off
+// for good. The run's own steps (an answer out of range) always get theirs: no row of the list shows them.
 class RenameRun::ReportBox : public ReportSink {
 public:
     explicit ReportBox(Dialogs& dialogs) : m_dialogs(dialogs) {}
-    void report(const ErrorReport& r) override {
+    void report(const ErrorReport& r) override { m_dialogs.message(Title(), r.messageText(), Dialogs::Icon::Warning); }
+    // Shows a file's first cause unless boxes are off; false when no box showed.
+    bool showFileCause(const std::string& file, const ErrorReport& cause) {
         if (m_quiet)
-            return;
-        std::string text = m_file.empty() ? r.messageText() : m_file + "\r\n" + r.messageText();
-        m_quiet = m_dialogs.messageWithCheckBox("Application Error", text, Dialogs::Icon::Warning, kDontShowMore);
+            return false;
+        if (m_dialogs.messageWithCheckBox(Title(), file + "\r\n" + cause.messageText(), Dialogs::Icon::Warning,
+                                          QCoreApplication::translate("RenameRun", kDontShowMore).toStdString())) {
+            m_quiet = true;
+            if (onTurnedOff)
+                onTurnedOff();
+        }
+        return true;
     }
-    void startRun() {
-        m_quiet = false;
-        m_file.clear();
-    }
-    void setFile(const std::string& path) { m_file = path; }
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+    std::function<void()> onTurnedOff;
 
 private:
+    static std::string Title() { return QCoreApplication::translate("RenameRun", "Application Error").toStdString(); }
     Dialogs& m_dialogs;
-    std::string m_file;
     bool m_quiet = false;
 };
 
 RenameRun::RenameRun(Environment env, QObject* parent)
     : QObject(parent), m_env(std::move(env)), m_reportBox(std::make_unique<ReportBox>(*m_env.dialogs)),
-      m_worker(std::make_unique<Worker>()) {}
+      m_worker(std::make_unique<Worker>()) {
+    m_reportBox->onTurnedOff = [this] { emit errorBoxesTurnedOff(); };
+}
+
+std::optional<int> RenameRun::PauseSeconds(const std::string& text) {
+    if (QString::fromStdString(text).trimmed().isEmpty())
+        return 0;
+    auto seconds = ToInt32(text);
+    if (!seconds || *seconds < 0 || *seconds > kMaxPauseSeconds)
+        return std::nullopt;
+    return *seconds;
+}
+
+QString RenameRun::TallyText(const RunTally& tally) {
+    return tr("%1 renamed, %2 already there, %3 without text, %4 failed")
+        .arg(tally.renamed)
+        .arg(tally.alreadyThere)
+        .arg(tally.noText)
+        .arg(tally.failed);
+}
+
+std::optional<RunTally> RenameRun::lastTally() const {
+    if (!m_session)
+        return std::nullopt;
+    return m_session->tally();
+}
 
 RenameRun::~RenameRun() {
     // The file in hand gives up at once; the worker's thread ends before the session it works on goes.
@@ -70,10 +106,7 @@ void RenameRun::setChoices(const Choices& choices) {
     RunOptions next = m_session->options();
     TakeChoices(next, choices);
     // A pause being typed may be no number for a moment: it is then no pause, and said nothing of.
-    if (auto seconds = ToInt16(choices.pauseText))
-        next.pauseSeconds = *seconds;
-    else
-        next.pauseSeconds = 0;
+    next.pauseSeconds = PauseSeconds(choices.pauseText).value_or(0);
     m_session->update(next);
 }
 
@@ -98,9 +131,9 @@ void RenameRun::setWorking(bool working) {
 bool RenameRun::warnIfPresentationAppOpen() {
     if (!m_env.presentationAppRunning || !m_env.presentationAppRunning())
         return false;
-    std::string text = "PowerPoint may be open. It is recommended that you close PowerPoint first.\r"
-                       "Use Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
-                       "Would you like to proceed anyway?";
+    std::string text = Tr("PowerPoint may be open. It is recommended that you close PowerPoint first.\r"
+                          "Use Ctrl+Alt+Del > Task Manager > POWERPNT.EXE if necessary.\r\n\r\n"
+                          "Would you like to proceed anyway?");
     return m_env.dialogs->question(m_appTitle, text) == Dialogs::Answer::No;
 }
 
@@ -118,7 +151,8 @@ std::optional<std::string> RenameRun::askNumber(const std::string& prompt, const
     // Cancel abandons the run; only a typed answer that is not a number asks again.
     while (!asked || (answer && !IsNumericText(*answer))) {
         if (asked)
-            guard.step(first + 4, [&] { m_env.dialogs->message(m_appTitle, "Must be numeric.", Dialogs::Icon::None); });
+            guard.step(first + 4,
+                       [&] { m_env.dialogs->message(m_appTitle, Tr("Must be numeric."), Dialogs::Icon::None); });
         asked = false;
         ask();
     }
@@ -130,7 +164,8 @@ void RenameRun::pressed() {
         requestStop(); // during a run the button stops it
         return;
     }
-    m_reportBox->startRun();
+    m_reportBox->setQuiet(m_choices.errorsInListOnly);
+    m_unboxedFailures = 0;
     StepGuard guard(location::kStartRenamingClick, *m_reportBox);
     m_inProgress = true;
     m_closing = false;
@@ -151,7 +186,7 @@ void RenameRun::pressed() {
     bool go = false;
     guard.step(104, [&] {
         if (m_env.queue->Count() == 0)
-            m_env.dialogs->message(m_appTitle, "No files added.", Dialogs::Icon::None);
+            m_env.dialogs->message(m_appTitle, Tr("No files added."), Dialogs::Icon::None);
         else
             go = true;
     });
@@ -160,13 +195,25 @@ void RenameRun::pressed() {
     go = false;
     guard.step(106, [&] {
         if (!FolderExists(choices.outputFolder))
-            m_env.dialogs->message(m_appTitle, "Folder does not exist. Please select another folder.",
+            m_env.dialogs->message(m_appTitle, Tr("Folder does not exist. Please select another folder."),
                                    Dialogs::Icon::None);
         else
             go = true;
     });
     if (!go)
         return;
+    // A pause that is no number of seconds is refused before anything is asked or read.
+    const std::optional<int> pause = PauseSeconds(choices.pauseText);
+    if (!pause) {
+        m_env.dialogs->message(m_appTitle,
+                               tr("The pause in \"Pause Between Each File\" must be a number of seconds from 0 to "
+                                  "%1; \"%2\" is not. Leave the box empty for no pause.")
+                                   .arg(kMaxPauseSeconds)
+                                   .arg(QString::fromStdString(choices.pauseText))
+                                   .toStdString(),
+                               Dialogs::Icon::Warning);
+        return;
+    }
     bool abandon = false;
     guard.step(108, [&] { abandon = warnIfPresentationAppOpen(); });
     if (abandon)
@@ -175,11 +222,11 @@ void RenameRun::pressed() {
 
     // X and Y are read once, when asked: an answer out of range is said once and ends the run.
     RunOptions options;
-    std::optional<std::string> x = askNumber("Enter X", "Input X", guard, 112);
+    std::optional<std::string> x = askNumber(Tr("Enter X"), Tr("Input X"), guard, 112);
     if (!x)
         return; // cancelled: nothing is renamed and nothing more is said
     if (choices.mode == RenameMode::SlideY) {
-        std::optional<std::string> y = askNumber("Enter Y", "Input Y", guard, 122);
+        std::optional<std::string> y = askNumber(Tr("Enter Y"), Tr("Input Y"), guard, 122);
         if (!y)
             return;
         auto slide = ToInt32(*y);
@@ -197,10 +244,7 @@ void RenameRun::pressed() {
     options.words = *words;
     options.outputFolder = choices.outputFolder;
     TakeChoices(options, choices);
-    if (auto seconds = ToInt16(choices.pauseText))
-        options.pauseSeconds = *seconds;
-    else // said once; the run goes on without pausing
-        guard.fail(150, IsNumericText(choices.pauseText) ? "Overflow" : "Type mismatch");
+    options.pauseSeconds = *pause;
 
     // The queue takes any number of files; so does the run.
     int count = m_env.queue->Count();
@@ -209,6 +253,7 @@ void RenameRun::pressed() {
     environment.secondsSinceMidnight = m_env.secondsSinceMidnight;
     m_session = std::make_unique<RenameSession>(options, environment);
     m_report.clear();
+    m_startedAt = QDateTime::currentDateTime();
     emit started();
     emit reportChanged();
     filesStarted = true;
@@ -255,9 +300,9 @@ void RenameRun::nextFile() {
         item.path = m_env.queue->Item(i);
     }
     m_index = i;
-    m_reportBox->setFile(item.path);
-    std::string text = "File " + std::to_string(i) + " of " + std::to_string(m_total) + ": " + FileNameOf(item.path);
-    emit progressChanged(static_cast<int>(std::floor(100.0 * i / m_total)), QString::fromStdString(text));
+    QString text = tr("File %1 of %2: %3").arg(i).arg(m_total).arg(QString::fromStdString(FileNameOf(item.path)));
+    emit fileStarted(item.position, i, m_total);
+    emit progressChanged(static_cast<int>(std::floor(100.0 * i / m_total)), text);
     // The file shown is the file in hand: a stop pressed now ends the run after it. A close does not wait for it.
     if (m_closing) {
         m_index = i - 1;
@@ -275,17 +320,16 @@ void RenameRun::fileFinished(const Item& item, FileOutcome outcome) {
     m_reached.push_back(item);
     m_outcomes.push_back(outcome);
     emit fileDone(item.position, outcome);
-    // A file read again unchanged raises what its preview already showed; that is not told twice.
-    if (!m_closing && (!item.previewed || item.previewed->problems != outcome.problems)) {
-        std::vector<ErrorReport> reports = outcome.reports();
-        for (std::size_t k = 0; k < reports.size(); ++k) {
-            // A name the output folder's file system refuses: the letters choice is what mends it.
-            if (outcome.problems[k].failure.kind == FailureKind::NameRefused)
-                reports[k].description += std::string("\r\n") + kLettersHint;
-            m_reportBox->report(reports[k]);
-        }
+    // One box per file, its first cause: what followed from it is in the tooltip and the report. A file read again
+    // unchanged raises what its preview already showed; that is not told twice.
+    if (!m_closing && !outcome.problems.empty() && (!item.previewed || item.previewed->problems != outcome.problems)) {
+        ErrorReport cause = outcome.reports().front();
+        // A name the output folder's file system refuses: the letters choice is what mends it.
+        if (outcome.problems.front().failure.kind == FailureKind::NameRefused)
+            cause.description += "\r\n" + Tr(kLettersHint);
+        if (!m_reportBox->showFileCause(item.path, cause) && outcome.kind == OutcomeKind::Failed)
+            ++m_unboxedFailures;
     }
-    m_reportBox->setFile({});
     if (m_phase == Phase::Preview || m_closing || m_session->stopRequested())
         return nextFile();
     RenameSession* session = m_session.get();
@@ -303,7 +347,7 @@ void RenameRun::phaseEnded(bool stopped) {
     if (m_phase == Phase::CopyPreviewed) {
         for (std::size_t k = 0; k < m_copyRows.size(); ++k)
             m_report[m_copyRows[k]] = k < m_outcomes.size() ? m_outcomes[k] : m_session->notReached(m_items[k].path);
-        return endRun(stopped ? StoppedText(done, m_total) : std::string("Done."), true);
+        return endRun(stopped ? StoppedText(done, m_total) : Tr("Done."), true);
     }
     m_report = m_outcomes;
     if (stopped || m_closing) {
@@ -312,7 +356,7 @@ void RenameRun::phaseEnded(bool stopped) {
         return endRun(StoppedText(done, m_total), m_phase == Phase::Rename);
     }
     if (m_phase == Phase::Rename)
-        return endRun(std::string("Done."), true);
+        return endRun(Tr("Done."), true);
 
     // After a preview: ask before anything is written; each name is decided again when its copy is placed.
     std::vector<Item> toCopy;
@@ -328,28 +372,39 @@ void RenameRun::phaseEnded(bool stopped) {
     setWorking(false);
     if (toCopy.empty())
         return endRun(std::nullopt, false);
-    std::string question = "Copy " + std::to_string(toCopy.size()) + " files into " +
-                           m_session->options().outputFolder + " under the names shown?";
+    std::string question = tr("Copy %1 files into %2 under the names shown?")
+                               .arg(toCopy.size())
+                               .arg(QString::fromStdString(m_session->options().outputFolder))
+                               .toStdString();
     if (m_env.dialogs->question(m_appTitle, question) == Dialogs::Answer::No)
         return endRun(std::nullopt, false);
     int total = static_cast<int>(toCopy.size());
     startPhase(Phase::CopyPreviewed, total, std::move(toCopy));
 }
 
+std::string RenameRun::closingText(const std::string& closing) const {
+    const RunTally& tally = m_session->tally();
+    QString text = QString::fromStdString(closing) + "\r\n" + TallyText(tally);
+    // Failures no box showed: the list holds their causes.
+    if (m_unboxedFailures > 0 && tally.failed > 0)
+        text += "\r\n" + tr("%n failed: see the list", "", tally.failed);
+    return text.toStdString();
+}
+
 void RenameRun::endRun(const std::optional<std::string>& closing, bool withAccount) {
     setWorking(false);
     emit reportChanged();
     m_busy.reset();
-    emit progressChanged(0, "Progress Bar");
+    emit progressChanged(0, tr("Progress Bar"));
     if (closing && !m_closing) {
         StepGuard guard(location::kStartRenamingClick, *m_reportBox);
         guard.step(162, [&] {
             std::string folder = m_session->options().outputFolder;
             if (!withAccount)
                 m_env.dialogs->message(m_appTitle, *closing, Dialogs::Icon::None);
-            else if (m_env.dialogs->messageWithButton(m_appTitle, *closing + "\r\n" + m_session->tally().summary(),
-                                                      "Open Folder"))
-                m_env.dialogs->openFolder(folder);
+            else if (m_env.dialogs->messageWithButton(m_appTitle, closingText(*closing), Tr("Open Folder")) &&
+                     !m_env.dialogs->openFolder(folder))
+                m_env.dialogs->message(m_appTitle, FolderNotOpenedText(folder), Dialogs::Icon::Warning);
         });
     }
     m_inProgress = false;

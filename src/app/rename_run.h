@@ -12,6 +12,7 @@
 #include "engine/rename_session.h"
 #include "queue/file_queue.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -46,6 +47,8 @@ public:
         bool lookInside = false;
         bool lookFurther = false;
         bool previewNames = false;
+        // No error boxes: failures show only in the list, its tooltips and the report.
+        bool errorsInListOnly = false;
     };
 
     explicit RenameRun(Environment env, QObject* parent = nullptr);
@@ -67,10 +70,20 @@ public:
     void cancel();
     // The account of the last run (or preview): one outcome per queued file, in queue order.
     const std::vector<FileOutcome>& report() const { return m_report; }
+    // When the last run started (its report's name holds it).
+    const QDateTime& startedAt() const { return m_startedAt; }
+    // The counts of the last run; empty before the first.
+    std::optional<RunTally> lastTally() const;
 
-    static constexpr const char* kDontShowMore = "&Don't show more errors during this run";
-    static constexpr const char* kLettersHint =
-        "Choose \"Spell in plain Latin letters\" in the letters list of the Options to give names it accepts.";
+    static constexpr const char* kDontShowMore = QT_TR_NOOP("&Don't show error boxes again");
+    static constexpr const char* kLettersHint = QT_TR_NOOP(
+        "Choose \"Spell in plain Latin letters\" in the letters list of the Options to give names it accepts.");
+    // The longest pause between files: a day.
+    static constexpr int kMaxPauseSeconds = 86400;
+    // The pause a box holds: empty is none; nullopt when it is no whole number of seconds from 0 to a day.
+    static std::optional<int> PauseSeconds(const std::string& text);
+    // The counts of a run as its closing box and the status line give them.
+    static QString TallyText(const RunTally& tally);
 
 signals:
     // The progress bar's value and line of text.
@@ -85,6 +98,10 @@ signals:
     void reportChanged();
     // The run has ended (its closing box closed).
     void finished();
+    // The file at the queue position is the one in hand: the index-th of total.
+    void fileStarted(int position, int index, int total);
+    // The user ticked the error box's check box: no more boxes, in this run or later ones.
+    void errorBoxesTurnedOff();
 
 private:
     class ReportBox;
@@ -106,6 +123,8 @@ private:
     void fileFinished(const Item& item, FileOutcome outcome);
     void phaseEnded(bool stopped);
     void endRun(const std::optional<std::string>& closing, bool withAccount);
+    // The closing box's text: the closing line and the counts, and where to look for causes no box showed.
+    std::string closingText(const std::string& closing) const;
     // Runs one step of the run handed back by the worker.
     void safely(const std::function<void()>& step);
 
@@ -127,6 +146,9 @@ private:
     std::vector<FileOutcome> m_outcomes;
     std::vector<std::size_t> m_copyRows; // rows of the report that the copies after a preview fill
     std::vector<FileOutcome> m_report;
+    QDateTime m_startedAt;
+    // Failing files of this run whose cause no box showed: the closing box points to the list.
+    int m_unboxedFailures = 0;
     // Last: its thread ends before anything it works on goes.
     std::unique_ptr<Worker> m_worker;
 };

@@ -17,5 +17,12 @@ inline constexpr const char* kPreviewNamesKey = "PreviewNames";
 // The reading options, "1" or "0".
 inline constexpr const char* kLookInsideKey = "LookInside";
 inline constexpr const char* kLookFurtherKey = "LookFurther";
+// "1": a run shows no error boxes, failures only in the list; "0" (or absent): one box per failing file.
+inline constexpr const char* kErrorsInListOnlyKey = "ErrorsInListOnly";
+// The window as the user left it: its size ("876x539", the size it has when not maximised), "1" when maximised,
+// and the width of the list's path column in pixels.
+inline constexpr const char* kWindowSizeKey = "WindowSize";
+inline constexpr const char* kWindowMaximizedKey = "WindowMaximized";
+inline constexpr const char* kPathColumnWidthKey = "PathColumnWidth";
 
 } // namespace deckwright::settings

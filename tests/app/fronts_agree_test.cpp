@@ -152,7 +152,9 @@ protected:
         auto boxes = dialogs.texts("buttonMessage");
         EXPECT_EQ(boxes.size(), 1u);
         std::string closing = boxes.empty() ? "" : boxes.back();
-        return {seen, closing.substr(closing.find("\r\n") + 2)};
+        // The counts: the line under "Done." or "Stopped after ...".
+        std::string counts = closing.substr(closing.find("\r\n") + 2);
+        return {seen, counts.substr(0, counts.find("\r\n"))};
     }
 
     TempDir dir;

@@ -9,19 +9,27 @@
 #include "support/fixtures.h"
 #include "test_environment.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 using namespace deckwright;
 using namespace deckwright::test;
@@ -53,71 +61,279 @@ protected:
 
 } // namespace
 
-TEST_F(WindowTest, LayoutFollowsTheControlTable) {
+// Where each control sits, in the window's coordinates, and its distances from the window's edges.
+struct Place {
+    QRect rect;
+    int right, bottom;
+};
+Place PlaceIn(QWidget& window, QWidget* c) {
+    QRect r(c->mapTo(&window, QPoint(0, 0)), c->size());
+    return {r, window.width() - 1 - r.right(), window.height() - 1 - r.bottom()};
+}
+
+const char* const kLaidOutControls[] = {
+    "AddFiles",   "AddFolder",   "ClearList", "LoadSamples",      "OptionsFrame", "RenameMode",   "PreviewNames",
+    "LookInside", "LookFurther", "Letters",   "ErrorsInListOnly", "OutputFrame",  "OutputFolder", "BrowseOutput",
+    "PauseFrame", "Pause",       "PauseUnit", "StartRenaming",    "Progress"};
+
+// The window starts at its smallest size, the controls in their order from the list down; made larger, the list and
+// its "New Name" column take the room, and every other control keeps its height and its distance from the bottom
+// and from the left or right edge it holds to.
+TEST_F(WindowTest, LayoutGrowsWithTheWindow) {
     MainWindow w(env(store));
     ASSERT_TRUE(w.formLoad());
-    // The design's controls keep their places; the window, and what reached its right edge, grew to the right, and
-    // the Options frame grew down for the reading options, moving what is below it.
-    const int extra = 340, lower = 40;
-    EXPECT_EQ(w.size(), QSize(536 + extra, 499 + lower));
+    EXPECT_EQ(w.minimumSize(), QSize(876, 539));
+    EXPECT_EQ(w.size(), QSize(876, 539));
     EXPECT_EQ(w.windowTitle(), "Deckwright");
-    struct Control {
-        const char* name;
-        QRect where;
-        bool grows;
-    } controls[] = {
-        {"QueueList", {8, 8, 520, 169}, true},
-        {"OptionsFrame", {8, 248, 520, 55 + lower}, true},
-        {"RenameMode", {9, 21, 492, 23}, false},
-        {"Progress", {8, 465 + lower, 520, 27}, true},
-        {"AddFiles", {8, 183, 256, 27}, false},
-        {"AddFolder", {272, 183, 256, 27}, true},
-        {"StartRenaming", {8, 430 + lower, 520, 27}, true},
-        {"ClearList", {8, 217, 256, 27}, false},
-        {"LoadSamples", {272, 217, 256, 27}, true},
-        {"OutputFrame", {8, 308 + lower, 520, 54}, true},
-        {"OutputFolder", {16, 20, 442, 23}, false},
-        {"BrowseOutput", {464, 20, 40, 23}, false},
-        {"PauseFrame", {8, 366 + lower, 520, 55}, true},
-        {"Pause", {16, 20, 489, 23}, true},
-    };
-    for (auto c : controls) {
-        if (c.grows)
-            c.where.setWidth(c.where.width() + extra);
-        EXPECT_EQ(child<QWidget>(w, c.name)->geometry(), c.where) << c.name;
+    w.show();
+    QApplication::processEvents();
+    // Top to bottom, none overlapping the next.
+    const char* column[] = {"QueueList",   "AddFiles",   "ClearList",     "OptionsFrame",
+                            "OutputFrame", "PauseFrame", "StartRenaming", "Progress"};
+    for (std::size_t i = 0; i + 1 < std::size(column); ++i)
+        EXPECT_LT(PlaceIn(w, child<QWidget>(w, column[i])).rect.bottom(),
+                  PlaceIn(w, child<QWidget>(w, column[i + 1])).rect.top())
+            << column[i];
+    // Inside each frame, below its caption and within its border.
+    for (const char* frame : {"OptionsFrame", "OutputFrame", "PauseFrame"}) {
+        auto* f = child<QGroupBox>(w, frame);
+        QRect inside = f->rect().adjusted(1, f->fontMetrics().height() - 2, -1, -1);
+        for (QWidget* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(inside.contains(c->geometry())) << frame << " " << c->objectName().toStdString();
     }
-    // The preview box and the letters list sit in the Options frame, beside the mode list.
-    for (const char* name : {"PreviewNames", "Letters"}) {
-        auto* box = child<QWidget>(w, name);
-        EXPECT_EQ(box->parentWidget(), child<QGroupBox>(w, "OptionsFrame")) << name;
-        EXPECT_GT(box->geometry().left(), child<QWidget>(w, "RenameMode")->geometry().right()) << name;
+    auto* list = child<QTreeView>(w, "QueueList");
+    EXPECT_GE(list->height(), 100);
+    EXPECT_EQ(list->columnWidth(0), 466);
+    std::map<std::string, Place> before;
+    for (const char* name : kLaidOutControls)
+        before[name] = PlaceIn(w, child<QWidget>(w, name));
+    Place listBefore = PlaceIn(w, list);
+    int newNameBefore = list->columnWidth(1);
+
+    const QSize grown(1400, 900);
+    w.resize(grown);
+    QApplication::processEvents();
+    const int dx = grown.width() - 876, dy = grown.height() - 539;
+    Place listAfter = PlaceIn(w, list);
+    EXPECT_EQ(listAfter.rect.topLeft(), listBefore.rect.topLeft());
+    EXPECT_EQ(listAfter.rect.size(), listBefore.rect.size() + QSize(dx, dy));
+    EXPECT_EQ(list->columnWidth(0), 466);
+    EXPECT_EQ(list->columnWidth(1), newNameBefore + dx);
+    for (const char* name : kLaidOutControls) {
+        Place was = before[name], is = PlaceIn(w, child<QWidget>(w, name));
+        EXPECT_EQ(is.rect.height(), was.rect.height()) << name;
+        EXPECT_EQ(is.bottom, was.bottom) << name;
+        EXPECT_TRUE(is.rect.left() == was.rect.left() || is.right == was.right) << name;
+        EXPECT_GE(is.rect.width(), was.rect.width()) << name;
     }
-    EXPECT_EQ(child<QCheckBox>(w, "PreviewNames")->text(), "Preview names before copying");
+    // The output folder box and the frames take the width; the "..." button stays at the right edge.
+    EXPECT_EQ(PlaceIn(w, child<QWidget>(w, "OutputFolder")).rect.width(), before["OutputFolder"].rect.width() + dx);
+    EXPECT_EQ(PlaceIn(w, child<QWidget>(w, "BrowseOutput")).rect.size(), before["BrowseOutput"].rect.size());
+    w.resize(500, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(876, 539)); // never smaller than its smallest
+}
+
+// The size, maximised or not, and the path column's width are kept when the window closes and restored at the next
+// start; a stored size below the smallest gives the smallest.
+TEST_F(WindowTest, SizeAndColumnWidthAreRemembered) {
+    {
+        MainWindow w(env(store));
+        ASSERT_TRUE(w.formLoad());
+        w.show();
+        w.resize(1000, 700);
+        child<QTreeView>(w, "QueueList")->setColumnWidth(0, 300);
+        w.close();
+    }
+    EXPECT_EQ(store.GetSetting("WindowSize", ""), "1000x700");
+    EXPECT_EQ(store.GetSetting("WindowMaximized", ""), "0");
+    EXPECT_EQ(store.GetSetting("PathColumnWidth", ""), "300");
+    struct Case {
+        const char* size;
+        const char* maximized;
+        QSize expected;
+    } cases[] = {{"1000x700", "0", {1000, 700}},
+                 {"200x100", "0", {876, 539}},
+                 {"wide", "0", {876, 539}},
+                 {"1000x700", "1", {1000, 700}}};
+    for (const auto& c : cases) {
+        store.SaveSetting("WindowSize", c.size);
+        store.SaveSetting("WindowMaximized", c.maximized);
+        MainWindow w(env(store));
+        ASSERT_TRUE(w.formLoad());
+        EXPECT_EQ(w.size(), c.expected) << c.size;
+        EXPECT_EQ(w.isMaximized(), std::string(c.maximized) == "1") << c.size;
+        EXPECT_EQ(child<QTreeView>(w, "QueueList")->columnWidth(0), 300) << c.size;
+    }
+}
+
+TEST_F(WindowTest, CaptionsTextsAndFonts) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
     auto* letters = child<QComboBox>(w, "Letters");
     ASSERT_EQ(letters->count(), 3);
     EXPECT_EQ(letters->itemText(0), "Basic letters only (accents dropped)");
     EXPECT_EQ(letters->itemText(1), "Keep every letter");
     EXPECT_EQ(letters->itemText(2), "Spell in plain Latin letters");
     EXPECT_TRUE(letters->toolTip().contains("Privet mir"));
-    // No control crosses a frame's outline: each lies below the caption's line and inside the border.
-    for (const char* frame : {"OptionsFrame", "OutputFrame", "PauseFrame"}) {
-        auto* f = child<QGroupBox>(w, frame);
-        QRect inside = f->rect().adjusted(1, 8, -1, -1);
-        for (QWidget* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(inside.contains(c->geometry())) << frame << " " << c->objectName().toStdString();
-    }
     auto* list = child<QTreeView>(w, "QueueList");
     EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "PowerPoint File(s)");
     EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "New Name");
-    EXPECT_EQ(list->columnWidth(0), 466);
-    EXPECT_TRUE(list->toolTip().startsWith("Drag and drop files here. Double-click item to remove it."));
-    EXPECT_EQ(child<QPushButton>(w, "LoadSamples")->text(), "Load Sample/Example Files");
-    EXPECT_EQ(child<QGroupBox>(w, "OutputFrame")->title(), "Save Results To This Folder");
     EXPECT_EQ(child<QPushButton>(w, "StartRenaming")->font().pointSizeF(), 11.25);
     EXPECT_TRUE(w.font().bold());
     EXPECT_EQ(w.progressText(), "Progress Bar");
-    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(w.appTitle(), "Deckwright");
+}
+
+// WCAG's contrast ratio of two colours: 1 (none) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Under Fusion with a dark palette, every caption is drawn in the palette's text colour on a background that it
+// stands out from: no background is forced to white behind light text.
+TEST_F(WindowTest, CaptionsReadableUnderADarkPalette) {
+    const QString style = QApplication::style()->name();
+    const QPalette light = QApplication::palette();
+    QApplication::setStyle("Fusion");
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Button})
+        dark.setColor(role, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, QColor(240, 240, 240));
+    dark.setColor(QPalette::Mid, QColor(90, 90, 90));
+    QApplication::setPalette(dark);
+    {
+        MainWindow w(env(store));
+        ASSERT_TRUE(w.formLoad());
+        w.show();
+        QApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        const QColor text = dark.color(QPalette::WindowText);
+        // The caption's band: a frame's title line, or the label's whole face.
+        auto band = [&](QWidget* c) {
+            QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+            if (qobject_cast<QGroupBox*>(c))
+                r = QRect(r.left() + 8, r.top(),
+                          c->fontMetrics().horizontalAdvance(static_cast<QGroupBox*>(c)->title()),
+                          c->fontMetrics().height());
+            return r;
+        };
+        for (const char* name : {"OptionsFrame", "OutputFrame", "PauseFrame", "PreviewNames", "LookInside",
+                                 "LookFurther", "ErrorsInListOnly", "PauseUnit"}) {
+            QRect r = band(child<QWidget>(w, name));
+            std::map<QRgb, int> counts;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ++counts[shot.pixel(x, y)];
+            QRgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                  return a.second < b.second;
+                              })->first;
+            int inTextColour = 0;
+            for (auto [rgb, n] : counts)
+                if (Contrast(QColor(rgb), text) < 1.2)
+                    inTextColour += n;
+            EXPECT_GE(Contrast(QColor(background), text), 7.0) << name;
+            EXPECT_GE(inTextColour, 10) << name; // the caption is drawn, in the palette's text colour
+        }
+    }
+    QApplication::setPalette(light);
+    QApplication::setStyle(style);
+}
+
+// Tab goes through the controls in the order they are laid out; every button, check box and frame caption has a
+// mnemonic, and no two share one.
+TEST_F(WindowTest, KeyboardReachesEveryControl) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    std::vector<std::string> chain;
+    QWidget* first = child<QWidget>(w, "QueueList");
+    QWidget* c = first;
+    do {
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled())
+            chain.push_back(c->objectName().toStdString());
+        c = c->nextInFocusChain();
+    } while (c != first && chain.size() < 100);
+    EXPECT_EQ(chain,
+              (std::vector<std::string>{"QueueList", "AddFiles", "AddFolder", "ClearList", "LoadSamples", "RenameMode",
+                                        "LookInside", "LookFurther", "PreviewNames", "Letters", "ErrorsInListOnly",
+                                        "OutputFolder", "BrowseOutput", "Pause", "StartRenaming"}));
+    std::vector<QString> captions;
+    for (auto* b : w.findChildren<QAbstractButton*>())
+        captions.push_back(b->text());
+    for (auto* g : w.findChildren<QGroupBox*>())
+        captions.push_back(g->title());
+    for (auto* l : w.findChildren<QLabel*>())
+        if (l->buddy())
+            captions.push_back(l->text());
+    EXPECT_EQ(captions.size(), 14u); // six buttons, four check boxes, three frames, the pause unit
+    std::map<QKeySequence, QString> taken;
+    for (const QString& caption : captions) {
+        QKeySequence key = QKeySequence::mnemonic(caption);
+        EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
+        auto [where, fresh] = taken.emplace(key, caption);
+        EXPECT_TRUE(fresh) << caption.toStdString() << " and " << where->second.toStdString();
+    }
+}
+
+// Every control says what it does in a tooltip, which a screen reader gives as its description, and has a name and
+// the role of what it is.
+TEST_F(WindowTest, EveryControlSaysWhatItDoesToPointerAndScreenReader) {
+    MainWindow w(env(store));
+    ASSERT_TRUE(w.formLoad());
+    struct Control {
+        const char* name;
+        QAccessible::Role role;
+        const char* accessibleName; // empty: any, as long as there is one
+    } controls[] = {
+        {"QueueList", QAccessible::Tree, "Queued presentations"},
+        {"AddFiles", QAccessible::Button, ""},
+        {"AddFolder", QAccessible::Button, ""},
+        {"ClearList", QAccessible::Button, ""},
+        {"LoadSamples", QAccessible::Button, ""},
+        {"RenameMode", QAccessible::ComboBox, ""},
+        {"PreviewNames", QAccessible::CheckBox, ""},
+        {"LookInside", QAccessible::CheckBox, ""},
+        {"LookFurther", QAccessible::CheckBox, ""},
+        {"Letters", QAccessible::ComboBox, ""},
+        {"ErrorsInListOnly", QAccessible::CheckBox, ""},
+        {"OutputFolder", QAccessible::EditableText, ""},
+        {"BrowseOutput", QAccessible::Button, "Choose output folder"},
+        {"Pause", QAccessible::EditableText, ""},
+        {"StartRenaming", QAccessible::Button, ""},
+        {"Progress", QAccessible::ProgressBar, ""},
+        {"OptionsFrame", QAccessible::Grouping, "Options"},
+        {"OutputFrame", QAccessible::Grouping, "Save Results To This Folder"},
+        {"PauseFrame", QAccessible::Grouping, "Pause Between Each File"},
+    };
+    for (const auto& c : controls) {
+        QWidget* widget = child<QWidget>(w, c.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(a->role(), c.role) << c.name;
+        QString name = a->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << c.name;
+        if (*c.accessibleName) {
+            EXPECT_EQ(name, c.accessibleName) << c.name;
+        }
+        if (!qobject_cast<QGroupBox*>(widget)) {
+            EXPECT_FALSE(widget->toolTip().isEmpty()) << c.name;
+            EXPECT_EQ(a->text(QAccessible::Description), widget->toolTip()) << c.name;
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(child<QWidget>(w, "Progress"))->text(QAccessible::Value),
+              "Progress Bar");
+    // The list's tooltip says what the New Name column holds, and no longer asks for a move the list does not offer.
+    QString list = child<QWidget>(w, "QueueList")->toolTip();
+    EXPECT_TRUE(list.contains("The New Name column shows")) << list.toStdString();
+    EXPECT_FALSE(list.contains("Move |")) << list.toStdString();
 }
 
 TEST_F(WindowTest, FirstStartFillsDefaultsAndStoresThem) {
@@ -293,7 +509,7 @@ TEST_F(WindowTest, HandSkinAndBusyPointerRules) {
         ASSERT_TRUE(w.formLoad());
         EXPECT_EQ(w.hasHandCursor(), c.hand);
         EXPECT_EQ(w.skinApplied(), c.skin);
-        QColor expected = c.skin ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
+        QColor expected = QApplication::palette().color(c.skin ? QPalette::Button : QPalette::Window);
         EXPECT_EQ(w.palette().color(QPalette::Window), expected);
         EXPECT_EQ(child<QGroupBox>(w, "OutputFrame")->palette().color(QPalette::Window), expected);
 

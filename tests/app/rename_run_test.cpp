@@ -1,10 +1,12 @@
 // The window's queue handling and the rename run: adding, dropping, reordering, pruning, and Start Renaming.
 #include "app/main_window.h"
+#include "app/queue_view.h"
 #include "engine/run_options.h"
 #include "scripted_dialogs.h"
 #include "support/fixtures.h"
 #include "support/pptx_deck.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,9 +14,15 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -22,6 +30,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 
 using namespace deckwright;
@@ -44,6 +53,7 @@ protected:
         e.random = [] { return 0.5; };
         e.secondsSinceMidnight = [this] { return clock(); };
         e.desktopFolder = [this] { return out + "/"; };
+        e.documentsFolder = [this] { return dir.path() + "/Documents"; };
         window = std::make_unique<MainWindow>(e);
         store.SaveSetting("Snapshot", "none");
         store.SaveSetting("Text2", "0");
@@ -181,7 +191,7 @@ TEST_F(RunTest, FailingFileIsReportedAndTheRunGoesOn) {
     dialogs.inputs = {"1"};
     startRun();
     auto reports = dialogs.reports();
-    ASSERT_FALSE(reports.empty());
+    ASSERT_EQ(reports.size(), 1u); // one box for the file, its first cause
     for (const auto& r : reports)
         EXPECT_NE(r.find("in Vellumsort2021/08/31.Powerpoint1.RenameFile at line"), std::string::npos) << r;
     // Each box names the file on a line of its own above the report.
@@ -211,7 +221,11 @@ protected:
 TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     dialogs.inputs = {"1"};
     dialogs.extraButtons = {true};
+    dialogs.opened = {false}; // no file manager answers "Open Folder"
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     startRun();
+    const QDateTime started = window->runStartedAt();
+    EXPECT_TRUE(started >= before && started <= QDateTime::currentDateTime()) << started.toString().toStdString();
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Fresh.pptx", "(already there)", "(no text)",
                                                     "Failed: Not a presentation file"}));
     // The tooltip says where the words came from, or lists every report of the file with its step.
@@ -228,13 +242,17 @@ TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     EXPECT_EQ(dialogs.texts("buttonMessage"),
               (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
     EXPECT_EQ(dialogs.texts("openFolder"), (std::vector<std::string>{out + "/"}));
+    EXPECT_EQ(dialogs.texts("message"),
+              (std::vector<std::string>{"The folder " + out + "/ could not be opened: no file manager answered."}));
 
     // The report file: one row per queued file, quoted where a field needs it.
     std::string saved = dir.path() + "/report.csv";
     dialogs.savePaths = {"", saved};
     window->findChild<QAction*>("SaveReport")->trigger(); // cancelled: nothing written
     EXPECT_FALSE(fs::exists(saved));
-    EXPECT_EQ(dialogs.lastSuggestedPath, out + "/report.csv");
+    // Among the user's documents, under a name that holds the run's date and time.
+    EXPECT_EQ(dialogs.lastSuggestedPath, dir.path() + "/Documents/Deckwright report " +
+                                             started.toString("yyyy-MM-dd HH-mm-ss").toStdString() + ".csv");
     window->findChild<QAction*>("SaveReport")->trigger();
     std::string expected = "source,outcome,destination,text,error,from,edited\r\n" + in + "/new.pptx,renamed," + out +
                            "/Fresh.pptx,Fresh,,slide 1,\r\n" + in + "/same.pptx,already-there," + out +
@@ -250,25 +268,53 @@ TEST_F(AccountTest, ColumnClosingLineAndReportFile) {
     EXPECT_EQ(window->runReport().size(), 4u);
 }
 
-TEST_F(AccountTest, DontShowMoreErrorsSilencesTheRestOfTheRun) {
+// A failing file gets one box, with its first cause; the knock-on reports stay in its tooltip and the report. With
+// "Show errors in the list only", or its form in the box ticked, a run shows none and its closing box points to the
+// list.
+TEST_F(AccountTest, OneErrorBoxPerFailingFileOrNoneAtAll) {
     WriteFile(in + "/broken2.pptx", "still not a deck");
     window->queue().Add(in + "/broken2.pptx");
-    dialogs.inputs = {"1"};
-    dialogs.checks = {true}; // ticked in the first box
-    startRun();
-    ASSERT_EQ(dialogs.reports().size(), 1u);
-    EXPECT_EQ(dialogs.lastCheckBox, "&Don't show more errors during this run");
-    EXPECT_EQ(dialogs.reports()[0].rfind(in + "/broken.pptx\r\nNot a presentation file\r\n", 0), 0u);
-    // Every report still reaches the column and the report.
-    EXPECT_EQ(newNames().back(), "Failed: Not a presentation file");
-    EXPECT_EQ(window->runReport().back().kind, OutcomeKind::Failed);
-    EXPECT_GT(window->runReport().back().problems.size(), 1u);
-
-    // The next run shows boxes again.
-    dialogs.asked.clear();
-    dialogs.inputs = {"1"};
-    startRun();
-    EXPECT_GT(dialogs.reports().size(), 2u);
+    auto* listOnly = window->findChild<QCheckBox*>("ErrorsInListOnly");
+    ASSERT_NE(listOnly, nullptr);
+    EXPECT_FALSE(listOnly->isChecked());
+    // From the second run on, the fresh file's copy is already there.
+    const std::string first = "Done.\r\n1 renamed, 1 already there, 1 without text, 2 failed";
+    const std::string counts = "Done.\r\n0 renamed, 2 already there, 1 without text, 2 failed";
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::deque<bool> ticks; // the check box of each box shown
+        std::size_t boxes;
+        std::string closing;
+        bool listOnlyAfter;
+    } cases[] = {
+        {"default", [] {}, {}, 2, first, false},
+        {"ticked in the first box", [] {}, {true}, 1, counts + "\r\n2 failed: see the list", true},
+        {"remembered for the next run", [] {}, {}, 0, counts + "\r\n2 failed: see the list", true},
+        {"the setting turned off", [&] { listOnly->click(); }, {}, 2, counts, false},
+        {"the setting turned on", [&] { listOnly->click(); }, {}, 0, counts + "\r\n2 failed: see the list", true},
+    };
+    for (auto& c : cases) {
+        c.before();
+        dialogs.asked.clear();
+        dialogs.inputs = {"1"};
+        dialogs.checks = c.ticks;
+        startRun();
+        const auto& report = window->runReport();
+        ASSERT_EQ(report.size(), 5u) << c.what;
+        std::vector<std::string> expected;
+        for (std::size_t row : {3u, 4u}) {
+            ASSERT_GT(report[row].problems.size(), 1u) << c.what; // knock-on reports that no box shows
+            EXPECT_EQ(tooltip(static_cast<int>(row)).find("\n") != std::string::npos, true) << c.what;
+            expected.push_back(report[row].source + "\r\n" + report[row].reports().front().messageText());
+        }
+        expected.resize(c.boxes);
+        EXPECT_EQ(dialogs.reports(), expected) << c.what;
+        EXPECT_EQ(dialogs.texts("buttonMessage"), std::vector<std::string>{c.closing}) << c.what;
+        EXPECT_EQ(listOnly->isChecked(), c.listOnlyAfter) << c.what;
+        EXPECT_EQ(store.GetSetting("ErrorsInListOnly", "0"), c.listOnlyAfter ? "1" : "0") << c.what;
+    }
+    EXPECT_EQ(dialogs.lastCheckBox, "&Don't show error boxes again");
 }
 
 TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
@@ -290,7 +336,7 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     EXPECT_EQ(newNames(), previewed);
     EXPECT_EQ(ListFolder(out), before);
     EXPECT_TRUE(dialogs.texts("buttonMessage").empty());
-    EXPECT_EQ(dialogs.reports().size(), 3u); // the broken file's boxes, once
+    EXPECT_EQ(dialogs.reports().size(), 1u); // the broken file's box, once
     EXPECT_FALSE(window->isBusy());
 
     // Yes: each name is decided again when its copy is placed. Meanwhile the fresh file changed its title and
@@ -309,7 +355,7 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     EXPECT_FALSE(fs::exists(out + "/Fresh.pptx"));
     EXPECT_EQ(dialogs.texts("buttonMessage"),
               (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
-    EXPECT_EQ(dialogs.reports().size(), 3u); // the preview showed them; copying raised nothing new
+    EXPECT_EQ(dialogs.reports().size(), 1u); // the preview showed it; copying raised nothing new
     EXPECT_EQ(window->runReport().size(), 4u);
 
     // Stop during a preview: nothing written, no question, the files not reached are accounted as stopped.
@@ -350,35 +396,66 @@ TEST_F(RunTest, LettersChoiceReachesTheNames) {
     }
 }
 
-// An answer or a pause that does not fit is said once, not once per file.
-TEST_F(RunTest, OutOfRangeAnswersAndPauseAreReportedOnce) {
+// An answer that does not fit is said once, not once per file.
+TEST_F(RunTest, OutOfRangeAnswersAreReportedOnce) {
     window->queue().Add(deck("a.pptx", "Alpha"));
     window->queue().Add(deck("b.pptx", "Beta"));
     setText("OutputFolder", out);
-    auto firstLines = [&] {
-        std::vector<std::string> lines;
-        for (const auto& r : dialogs.reports())
-            lines.push_back(r.substr(0, r.find("\r\r")));
-        return lines;
-    };
-    const std::string run = "\r\nin Vellumsort2021/08/31.Form1.PushButton2_Click at line ";
-
     // X too large: said once, and nothing is read or written.
     dialogs.inputs = {"3000000000"};
     startRun();
-    EXPECT_EQ(firstLines(), (std::vector<std::string>{"Overflow" + run + "146"}));
+    std::vector<std::string> firstLines;
+    for (const auto& r : dialogs.reports())
+        firstLines.push_back(r.substr(0, r.find("\r\r")));
+    EXPECT_EQ(firstLines,
+              (std::vector<std::string>{"Overflow\r\nin Vellumsort2021/08/31.Form1.PushButton2_Click at line 146"}));
     EXPECT_TRUE(fs::is_empty(out));
     EXPECT_TRUE(closings().empty());
     EXPECT_FALSE(window->isBusy());
+}
 
-    // A pause that is no number: said once, and the run goes on without pausing.
-    dialogs.asked.clear();
-    setText("Pause", "soon");
-    dialogs.inputs = {"1"};
-    startRun();
-    EXPECT_EQ(firstLines(), (std::vector<std::string>{"Type mismatch" + run + "150"}));
-    EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Alpha.pptx", "Beta.pptx"}));
-    EXPECT_EQ(closings(), (std::vector<std::string>{"Done."}));
+// The pause box: empty is no pause; anything but a number of seconds from 0 to a day is refused once, when Start is
+// pressed, naming the box, and the run does not start.
+TEST_F(RunTest, PauseIsCheckedBeforeTheRun) {
+    window->queue().Add(deck("a.pptx", "Alpha"));
+    window->queue().Add(deck("b.pptx", "Beta"));
+    setText("OutputFolder", out);
+    struct Case {
+        const char* pause;
+        bool runs;
+    } cases[] = {{"", true},    {"  ", true},     {"0", true},    {"soon", false},
+                 {"-1", false}, {"86401", false}, {"1e9", false}, {"3000000000", false}};
+    for (const auto& c : cases) {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        dialogs.asked.clear();
+        setText("Pause", c.pause);
+        dialogs.inputs = {"1"};
+        bool clockRead = false;
+        clock = [&] {
+            clockRead = true;
+            return 100.0;
+        };
+        startRun();
+        EXPECT_FALSE(clockRead) << c.pause; // no pause between the files
+        EXPECT_TRUE(dialogs.reports().empty()) << c.pause;
+        EXPECT_FALSE(window->isBusy()) << c.pause;
+        if (c.runs) {
+            EXPECT_TRUE(dialogs.texts("message").empty()) << c.pause;
+            EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"Alpha.pptx", "Beta.pptx"})) << c.pause;
+            EXPECT_EQ(closings(), (std::vector<std::string>{"Done."})) << c.pause;
+            continue;
+        }
+        EXPECT_EQ(dialogs.texts("message"),
+                  (std::vector<std::string>{"The pause in \"Pause Between Each File\" must be a number of seconds from "
+                                            "0 to 86400; \"" +
+                                            std::string(c.pause) + "\" is not. Leave the box empty for no pause."}))
+            << c.pause;
+        EXPECT_TRUE(dialogs.texts("input").empty()) << c.pause; // refused before X is asked
+        EXPECT_TRUE(fs::is_empty(out)) << c.pause;
+        EXPECT_TRUE(closings().empty()) << c.pause;
+        dialogs.inputs.clear();
+    }
 }
 
 TEST_F(RunTest, ClearListRefusedMidRunAndTheRunEndsWithTheQueue) {
@@ -441,8 +518,8 @@ TEST_F(RunTest, StopEndsTheRunAfterTheCurrentFile) {
         });
         click(button);
         QObject::disconnect(watch);
-        EXPECT_EQ(captions, std::vector<std::string>(c.copies.size(), "Stop Renaming"));
-        EXPECT_EQ(button->text(), "Start Renaming");
+        EXPECT_EQ(captions, std::vector<std::string>(c.copies.size(), "Stop &Renaming"));
+        EXPECT_EQ(button->text(), "Start &Renaming");
         // The current file's copy is complete, no later file is touched, no working copy is left.
         EXPECT_EQ(ListFolder(out), c.copies);
         EXPECT_LT(now, c.clockBelow);
@@ -834,4 +911,225 @@ TEST_F(RunTest, OnlyALeftPressDragsAnEntry) {
     mouse(QEvent::MouseMove, row3.center(), Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, row3.center(), Qt::LeftButton, Qt::NoButton);
     EXPECT_NE(window->queue().Items(), order);
+}
+
+// The entries the list's menu shows when it is opened by the event, each with its mnemonic; empty when none opened.
+std::vector<std::string> MenuOpenedBy(QWidget* target, QEvent& event) {
+    std::vector<std::string> entries;
+    QTimer::singleShot(0, [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                entries.push_back(a->text().toStdString());
+            menu->close();
+        }
+    });
+    QApplication::sendEvent(target, &event);
+    QApplication::processEvents(); // the check runs here when no menu opened
+    return entries;
+}
+
+// Shift and Ctrl clicks select several rows, which Delete removes together without moving any; Shift+F10 and the
+// Menu key open the list's menu.
+TEST_F(RunTest, SeveralRowsGoAtOnceAndMenuKeysOpenTheMenu) {
+    for (const char* p : {"/a", "/b", "/c", "/d", "/e"})
+        window->queue().Add(p);
+    auto* view = window->findChild<QTreeView*>("QueueList");
+    window->show();
+    QApplication::processEvents();
+    auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, modifiers);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+    };
+    click(0, Qt::NoModifier);
+    click(1, Qt::ShiftModifier);
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/a", "/b", "/c", "/d", "/e"}));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view, &del);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/c", "/e"}));
+
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    std::vector<std::string> entries = MenuOpenedBy(view, shiftF10);
+    EXPECT_FALSE(entries.empty());
+    EXPECT_EQ(MenuOpenedBy(view, menuKey), entries);
+    EXPECT_TRUE(MenuOpenedBy(view, f10).empty());
+    // Every entry has a mnemonic of its own.
+    std::set<QKeySequence> keys;
+    for (const auto& e : entries) {
+        QKeySequence key = QKeySequence::mnemonic(QString::fromStdString(e));
+        EXPECT_FALSE(key.isEmpty()) << e;
+        EXPECT_TRUE(keys.insert(key).second) << e;
+    }
+}
+
+// A header click sorts the list by that column in natural order, a second reverses it, a third brings back the
+// queue's order; the queue itself, which decides who gets "(2)", never changes, and rows picked in a sorted list are
+// the entries removed.
+TEST_F(RunTest, HeaderClicksSortTheListNotTheQueue) {
+    const std::vector<std::string> queued{"/x/d10.pptx", "/x/d2.pptx", "/x/D1.pptx", "/x/b.pptx"};
+    for (const auto& p : queued)
+        window->queue().Add(p);
+    auto* view = window->findChild<QTreeView*>("QueueList");
+    window->show();
+    QApplication::processEvents();
+    auto shown = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            rows.push_back(view->model()->index(r, 0).data().toString().toStdString());
+        return rows;
+    };
+    auto clickHeader = [&](int section) {
+        QPoint at(view->header()->sectionViewportPosition(section) + 10, view->header()->height() / 2);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->header()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->header()->viewport(), &e);
+        }
+    };
+    const std::vector<std::string> natural{"/x/b.pptx", "/x/D1.pptx", "/x/d2.pptx", "/x/d10.pptx"};
+    const std::vector<std::vector<std::string>> afterClicks{
+        natural, {natural.rbegin(), natural.rend()}, queued, natural};
+    for (const auto& expected : afterClicks) {
+        clickHeader(0);
+        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(window->queue().Items(), queued);
+    }
+    // Sorted: a drag moves nothing; Delete removes the row picked, wherever it stands in the queue.
+    QPoint first = view->visualRect(view->model()->index(0, 0)).center();
+    QPoint last = view->visualRect(view->model()->index(3, 0)).center();
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, first, Qt::LeftButton);
+    mouse(QEvent::MouseMove, last, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, last, Qt::NoButton);
+    EXPECT_EQ(window->queue().Items(), queued);
+    mouse(QEvent::MouseButtonPress, first, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, first, Qt::NoButton);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(view, &del);
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{"/x/d10.pptx", "/x/d2.pptx", "/x/D1.pptx"}));
+}
+
+// The list's menu: the selected entry's folder, its copy in the file manager (and a box naming the folder when the
+// desktop cannot show it), the rows a run finished, the selected rows.
+TEST_F(AccountTest, ListMenuOpensShowsAndRemoves) {
+    auto* button = window->findChild<QPushButton*>("StartRenaming");
+    auto stop = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int value, const QString&) {
+        if (value == 50)
+            button->click();
+    });
+    dialogs.inputs = {"1"};
+    click(button);
+    QObject::disconnect(stop);
+    ASSERT_EQ(newNames(), (std::vector<std::string>{"Fresh.pptx", "(already there)", "", ""}));
+    auto* view = window->findChild<QueueView*>("QueueList");
+    auto action = [&](const char* name) { return window->findChild<QAction*>(name); };
+    struct Case {
+        int row;
+        const char* action;
+        bool desktopCan;
+        std::vector<std::string> asked; // kind and text of what the desktop was asked, then any box
+    } cases[] = {
+        {1, "ShowCopy", true, {"showFile", out + "/Fresh.pptx"}},
+        {1,
+         "ShowCopy",
+         false,
+         {"showFile", out + "/Fresh.pptx", "message",
+          "The folder " + out + "/ could not be opened: no file manager answered."}},
+        {2, "ShowCopy", true, {"showFile", out + "/Twin.pptx"}},
+        {1, "OpenContainingFolder", true, {"openFolder", in + "/"}},
+        {3,
+         "OpenContainingFolder",
+         false,
+         {"openFolder", in + "/", "message", "The folder " + in + "/ could not be opened: no file manager answered."}},
+    };
+    for (const auto& c : cases) {
+        dialogs.asked.clear();
+        dialogs.opened = {c.desktopCan};
+        window->selectPosition(c.row);
+        emit view->menuAboutToShow();
+        ASSERT_TRUE(action(c.action)->isEnabled()) << c.action << c.row;
+        action(c.action)->trigger();
+        std::vector<std::string> asked;
+        for (const auto& a : dialogs.asked)
+            asked.insert(asked.end(), {a.kind, a.text});
+        EXPECT_EQ(asked, c.asked) << c.action << c.row;
+    }
+    // No copy to show for a file the run did not reach; nothing to remove while a run holds the list.
+    window->selectPosition(3);
+    emit view->menuAboutToShow();
+    EXPECT_FALSE(action("ShowCopy")->isEnabled());
+    {
+        BusyState::Hold busy(window->busyState());
+        emit view->menuAboutToShow();
+        EXPECT_FALSE(action("RemoveFinished")->isEnabled());
+        EXPECT_FALSE(action("RemoveSelected")->isEnabled());
+    }
+    emit view->menuAboutToShow();
+    EXPECT_TRUE(action("RemoveFinished")->isEnabled());
+    action("RemoveFinished")->trigger();
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{in + "/empty.pptx", in + "/broken.pptx"}));
+    window->selectPosition(2);
+    action("RemoveSelected")->trigger();
+    EXPECT_EQ(window->queue().Items(), (std::vector<std::string>{in + "/empty.pptx"}));
+}
+
+// During a run the list keeps the file in hand in sight, unless the user scrolled away; the line under the list
+// counts the queue, names the file in hand, then gives the run's counts.
+TEST_F(RunTest, ListFollowsTheFileInHandAndTheStatusLineCounts) {
+    auto* status = window->findChild<QLabel*>("QueueStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), "0 files queued");
+    window->queue().Add(in + "/gone00.pptx");
+    EXPECT_EQ(status->text(), "1 file queued");
+    for (int i = 1; i < 80; ++i)
+        window->queue().Add(in + "/gone" + std::to_string(i) + ".pptx");
+    EXPECT_EQ(status->text(), "80 files queued");
+    window->findChild<QCheckBox*>("ErrorsInListOnly")->setChecked(true);
+    setText("OutputFolder", out);
+    auto* view = window->findChild<QTreeView*>("QueueList");
+    window->show();
+    QApplication::processEvents();
+    auto inSight = [&](int position) {
+        return view->viewport()->rect().intersects(view->visualRect(view->model()->index(position - 1, 0)));
+    };
+    struct Case {
+        int scrollAwayAt; // the user scrolls to the top as this file comes up; 0: never
+        bool lastInSight, firstInSight;
+    } cases[] = {{0, true, false}, {40, false, true}};
+    for (const auto& c : cases) {
+        view->scrollToTop();
+        std::vector<std::string> lines;
+        int inSightAtSixty = -1;
+        auto watch = QObject::connect(window.get(), &MainWindow::progressChanged, [&](int, const QString& text) {
+            if (text.startsWith("File 60 of"))
+                inSightAtSixty = inSight(60);
+            if (c.scrollAwayAt && text.startsWith(QString("File %1 of").arg(c.scrollAwayAt)))
+                view->verticalScrollBar()->setValue(0);
+            if (text.startsWith("File 2 of")) {
+                lines.push_back(status->text().toStdString());
+                // A screen reader reads the progress bar's line as its value.
+                QAccessibleInterface* bar =
+                    QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("Progress"));
+                lines.push_back(bar ? bar->text(QAccessible::Value).toStdString() : "no interface");
+            }
+        });
+        dialogs.inputs = {"1"};
+        startRun();
+        QObject::disconnect(watch);
+        EXPECT_EQ(lines, (std::vector<std::string>{"File 2 of 80", "File 2 of 80: gone1.pptx"}));
+        EXPECT_EQ(inSightAtSixty, c.scrollAwayAt ? 0 : 1);
+        EXPECT_EQ(inSight(80), c.lastInSight);
+        EXPECT_EQ(inSight(1), c.firstInSight);
+        EXPECT_EQ(status->text(), "0 renamed, 0 already there, 0 without text, 80 failed");
+        EXPECT_TRUE(dialogs.reports().empty());
+    }
 }

@@ -17,7 +17,7 @@ namespace deckwright::test {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {
-        // message, checkedMessage, buttonMessage, question, input, files, save, folder, openFolder, openUrl
+        // message, checkedMessage, buttonMessage, question, input, files, save, folder, openFolder, showFile, openUrl
         std::string kind;
         std::string title;
         std::string text;
@@ -29,6 +29,7 @@ public:
     std::deque<bool> checks;                       // the "don't show more" box ticked; unticked when none left
     std::deque<bool> extraButtons;                 // the extra button pressed instead of OK; OK when none left
     std::deque<std::string> savePaths;
+    std::deque<bool> opened; // whether the desktop could open a folder or show a file; it could when none left
     std::string lastCheckBox, lastButton, lastSuggestedPath;
     std::deque<std::vector<std::string>> files;
     std::deque<std::string> folders;
@@ -81,7 +82,14 @@ public:
         lastInitialFolder = initialFolder;
         return next(folders, "folder picker");
     }
-    void openFolder(const std::string& path) override { asked.push_back({"openFolder", "", path}); }
+    bool openFolder(const std::string& path) override {
+        asked.push_back({"openFolder", "", path});
+        return takeOr(opened, true);
+    }
+    bool showFile(const std::string& path) override {
+        asked.push_back({"showFile", "", path});
+        return takeOr(opened, true);
+    }
     void openUrl(const std::string& address) override { asked.push_back({"openUrl", "", address}); }
 
     // The texts of every box of one kind, in order.
