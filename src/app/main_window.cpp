@@ -7,6 +7,7 @@
 #include "app/rename_run.h"
 #include "app/settings_keys.h"
 #include "base/paths.h"
+#include "engine/run_journal.h"
 #include "front/rename_mode_texts.h"
 #include "queue/folder_walk.h"
 #include "samples/sample_list.h"
@@ -205,6 +206,15 @@ void MainWindow::buildControls() {
     // The reading options, under the mode list.
     m_lookInside = checkBox("LookInside", tr("Read text &inside groups, tables and diagrams"));
     m_lookFurther = checkBox("LookFurther", tr("&When there is no text, look further"));
+    m_keepTree = checkBox("KeepTree", tr("&Keep the folders' tree in the output"));
+    m_namePattern = new QLineEdit(m_optionsFrame);
+    m_namePattern->setObjectName("NamePattern");
+    auto* patternLabel = new QLabel(tr("Name pa&ttern"), m_optionsFrame);
+    patternLabel->setObjectName("NamePatternLabel");
+    patternLabel->setBuddy(m_namePattern);
+    auto* patternRow = new QHBoxLayout;
+    patternRow->addWidget(patternLabel);
+    patternRow->addWidget(m_namePattern, 1);
     // The letters choice: its entries in the order of the Letters values.
     m_letters = new QComboBox(m_optionsFrame);
     m_letters->setObjectName("Letters");
@@ -223,6 +233,8 @@ void MainWindow::buildControls() {
     options->addWidget(m_previewNames, 0, 1);
     options->addWidget(m_letters, 1, 1);
     options->addWidget(m_errorsInListOnly, 2, 1);
+    options->addLayout(patternRow, 3, 0);
+    options->addWidget(m_keepTree, 3, 1);
     options->setColumnStretch(0, 1);
     options->setColumnMinimumWidth(1, 328);
 
@@ -287,8 +299,13 @@ void MainWindow::buildControls() {
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(8, 8, 8, 8);
     window->setSpacing(5);
+    m_undoLastRun = new QPushButton(tr("&Undo Last Run..."), this);
+    m_undoLastRun->setObjectName("UndoLastRun");
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_undoLastRun);
     window->addWidget(m_list, 1);
-    window->addWidget(m_status);
+    window->addLayout(statusRow);
     window->addLayout(buttons);
     window->addWidget(m_optionsFrame);
     window->addWidget(m_outputFrame);
@@ -313,6 +330,11 @@ void MainWindow::buildControls() {
     describe(m_lookFurther, tr("When the chosen place holds no text, take the title, other text on the slide, "
                                "pictures' descriptions, the master's text, later titles or the document's title"));
     describe(m_letters, m_letters->toolTip());
+    describe(m_namePattern, tr("The name around the words: {text} the words, {name} the file's name, {folder} its "
+                               "folder, {modified} its date, {created} and {author} the deck's own, {slides} its "
+                               "slide count, {n} its number in the list; e.g. \"{folder} - {text}\""));
+    describe(m_keepTree, tr("Files of a folder added whole land in the same sub-folders of the output folder"));
+    describe(m_undoLastRun, tr("Remove the copies the last run made, where nobody changed them since"));
     describe(m_errorsInListOnly, tr("Show no error boxes during a run: each failure shows in the New Name column, its "
                                     "tooltip and the report"));
     describe(m_outputFolder, tr("The folder the renamed copies are written to"));
@@ -348,15 +370,18 @@ void MainWindow::buildControls() {
     m_openContainingFolder->setObjectName("OpenContainingFolder");
     m_showCopy = new QAction(tr("Show Cop&y"), m_list);
     m_showCopy->setObjectName("ShowCopy");
-    m_list->addActions(
-        {m_removeSelected, m_removeFinished, m_openContainingFolder, m_showCopy, m_saveReport, m_copyReport});
+    m_undoLastRunAction = new QAction(tr("&Undo Last Run..."), m_list);
+    m_undoLastRunAction->setObjectName("UndoLastRunAction");
+    m_list->addActions({m_removeSelected, m_removeFinished, m_openContainingFolder, m_showCopy, m_saveReport,
+                        m_copyReport, m_undoLastRunAction});
     m_saveReport->setEnabled(false);
     m_copyReport->setEnabled(false);
 
     // Tab follows the layout: the list, the buttons under it, the mode and the options, the output folder and its
     // "...", the pause, Start.
-    QWidget* order[] = {m_list,         m_addFiles,    m_addFolder,    m_clearList, m_loadSamples,      m_modeList,
-                        m_lookInside,   m_lookFurther, m_previewNames, m_letters,   m_errorsInListOnly, m_outputFolder,
+    QWidget* order[] = {m_list,         m_undoLastRun, m_addFiles,         m_addFolder,   m_clearList,
+                        m_loadSamples,  m_modeList,    m_lookInside,       m_lookFurther, m_namePattern,
+                        m_previewNames, m_letters,     m_errorsInListOnly, m_keepTree,    m_outputFolder,
                         m_browseOutput, m_pause,       m_startRenaming};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -369,6 +394,8 @@ void MainWindow::wireControls() {
     connect(m_loadSamples, &QPushButton::clicked, this, [this] { handle([this] { loadSamplesClick(); }); });
     connect(m_addFolder, &QPushButton::clicked, this, [this] { handle([this] { addFolderClick(); }); });
     connect(m_browseOutput, &QPushButton::clicked, this, [this] { handle([this] { browseOutputClick(); }); });
+    connect(m_undoLastRun, &QPushButton::clicked, this, [this] { handle([this] { undoLastRunClick(); }); });
+    connect(m_undoLastRunAction, &QAction::triggered, this, [this] { handle([this] { undoLastRunClick(); }); });
 
     // Every change is written at once; a store that refuses the write has no message of its own.
     auto save = [this](const char* key, const QString& value) {
@@ -399,6 +426,11 @@ void MainWindow::wireControls() {
     connect(m_errorsInListOnly, &QCheckBox::toggled, this,
             [save](bool on) { save(settings::kErrorsInListOnlyKey, on ? "1" : "0"); });
     connect(m_errorsInListOnly, &QCheckBox::toggled, this, [this] { pushChoices(); });
+    connect(m_namePattern, &QLineEdit::textChanged, this,
+            [save](const QString& t) { save(settings::kNamePatternKey, t); });
+    connect(m_keepTree, &QCheckBox::toggled, this, [save](bool on) { save(settings::kKeepTreeKey, on ? "1" : "0"); });
+    connect(m_namePattern, &QLineEdit::textChanged, this, [this] { pushChoices(); });
+    connect(m_keepTree, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_lookInside, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_lookFurther, &QCheckBox::toggled, this, [this] { pushChoices(); });
     connect(m_saveReport, &QAction::triggered, this, [this] { saveReport(); });
@@ -429,8 +461,37 @@ void MainWindow::wireControls() {
     run.appFactory = m_env.appFactory;
     run.presentationAppRunning = m_env.presentationAppRunning;
     run.secondsSinceMidnight = m_env.secondsSinceMidnight;
+    run.ticked = [this](int position) { return m_model->isTicked(position); };
+    run.runsFolder = m_env.runsFolder;
     m_run = new RenameRun(std::move(run), this);
     pushChoices();
+    // Whatever can change a name makes a preview stale: its names leave the column at once.
+    auto stale = [this] { m_run->markPreviewStale(); };
+    connect(m_modeList, &QComboBox::currentIndexChanged, this, stale);
+    connect(m_letters, &QComboBox::currentIndexChanged, this, stale);
+    connect(m_outputFolder, &QLineEdit::textChanged, this, stale);
+    connect(m_namePattern, &QLineEdit::textChanged, this, stale);
+    for (QCheckBox* option : {m_lookInside, m_lookFurther, m_keepTree})
+        connect(option, &QCheckBox::toggled, this, stale);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, stale);
+    connect(m_model, &QAbstractItemModel::modelReset, this, stale);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [stale](const QModelIndex& from, const QModelIndex&, const QList<int>& roles) {
+                if (from.column() == 0 && roles.contains(Qt::DisplayRole)) // an entry moved
+                    stale();
+            });
+    connect(m_run, &RenameRun::previewWentStale, this, [this] {
+        m_model->setNamesEditable(false);
+        m_model->clearOutcomes();
+    });
+    connect(m_run, &RenameRun::previewChanged, this, [this] { showPreview(); });
+    connect(m_model, &QueueModel::tickChanged, this,
+            [this](int position, bool ticked) { m_run->setTicked(position, ticked); });
+    connect(m_model, &QueueModel::nameTyped, this, [this](int position, const QString& name) {
+        std::string typed = name.trimmed().toStdString();
+        m_run->setTypedName(position, typed.empty() ? std::nullopt : std::optional(typed));
+    });
     connect(m_run, &RenameRun::progressChanged, this,
             [this](int value, const QString& text) { setProgress(value, text.toStdString()); });
     connect(m_run, &RenameRun::workingChanged, this,
@@ -447,6 +508,11 @@ void MainWindow::wireControls() {
     connect(m_run, &RenameRun::finished, this, [this] {
         if (auto tally = m_run->lastTally())
             m_status->setText(RenameRun::TallyText(*tally));
+        showPreview();
+    });
+    connect(m_run, &RenameRun::workingChanged, this, [this](bool working) {
+        if (working)
+            m_model->setNamesEditable(false);
     });
     connect(m_run, &RenameRun::fileDone, this,
             [this](int position, const FileOutcome& outcome) { m_model->setOutcome(position, outcome); });
@@ -524,6 +590,8 @@ bool MainWindow::formLoad() {
         m_lookInside->setChecked(store.GetSetting(settings::kLookInsideKey, "0") == "1");
         m_lookFurther->setChecked(store.GetSetting(settings::kLookFurtherKey, "0") == "1");
         m_errorsInListOnly->setChecked(store.GetSetting(settings::kErrorsInListOnlyKey, "0") == "1");
+        m_keepTree->setChecked(store.GetSetting(settings::kKeepTreeKey, "0") == "1");
+        m_namePattern->setText(Q(store.GetSetting(settings::kNamePatternKey, "{text}")));
     });
     return true;
 }
@@ -622,6 +690,8 @@ void MainWindow::pushChoices() {
     c.lookFurther = m_lookFurther->isChecked();
     c.previewNames = m_previewNames->isChecked();
     c.errorsInListOnly = m_errorsInListOnly->isChecked();
+    c.pattern = m_namePattern->text().toStdString();
+    c.keepTree = m_keepTree->isChecked();
     m_run->setChoices(c);
 }
 
@@ -696,6 +766,7 @@ void MainWindow::updateMenu() {
     for (int p = 1; p <= queue().Count() && !anyFinished; ++p)
         anyFinished = m_model->outcomeAt(p) && m_model->outcomeAt(p)->kind != OutcomeKind::Stopped;
     m_removeSelected->setEnabled(selected > 0 && !isBusy());
+    m_undoLastRunAction->setEnabled(!isBusy());
     m_removeFinished->setEnabled(anyFinished && !isBusy());
     m_openContainingFolder->setEnabled(selected > 0);
     m_showCopy->setEnabled(outcome && !outcome->destination.empty());
@@ -711,6 +782,58 @@ void MainWindow::removeFinishedEntries() {
     // From the bottom up: a removal clears the outcomes, not the positions already taken.
     for (auto p = finished.rbegin(); p != finished.rend(); ++p)
         queue().Remove(*p);
+}
+
+void MainWindow::showPreview() {
+    const PreviewPlan* preview = m_run->preview();
+    m_model->setNamesEditable(preview != nullptr);
+    if (!preview || static_cast<int>(preview->rows().size()) != queue().Count())
+        return;
+    for (std::size_t r = 0; r < preview->rows().size(); ++r) {
+        const PreviewPlan::Row& row = preview->rows()[r];
+        const int position = static_cast<int>(r) + 1;
+        m_model->setOutcome(position, row.outcome);
+        m_model->setClash(position, row.numbered ? row.clashWith : std::string());
+    }
+}
+
+void MainWindow::undoLastRunClick() {
+    if (isBusy())
+        return;
+    const std::string folder = m_env.runsFolder.empty() ? DefaultRunsFolder() : m_env.runsFolder;
+    auto runs = ListRuns(folder);
+    if (!runs || runs->empty()) {
+        m_env.dialogs->message(m_appTitle, TrStd("No run to undo: no run has made copies yet."), Dialogs::Icon::None);
+        return;
+    }
+    const ListedRun& last = runs->back();
+    if (!last.run) {
+        m_env.dialogs->message(m_appTitle,
+                               tr("%1\r\nNothing was removed.").arg(Q(last.run.failure().description)).toStdString(),
+                               Dialogs::Icon::Warning);
+        return;
+    }
+    const RunRecord& run = last.run.value();
+    const UndoTally planned = UndoRun(run, true).tally;
+    if (planned.removed == 0) {
+        m_env.dialogs->message(m_appTitle,
+                               tr("Nothing to undo: no copy of the last run into %1 is still as it made it (%2).")
+                                   .arg(Q(run.heading.outputFolder), Q(planned.summary()))
+                                   .toStdString(),
+                               Dialogs::Icon::None);
+        return;
+    }
+    const QString started = QDateTime::fromString(Q(run.started), Qt::ISODateWithMs).toLocalTime().toString();
+    std::string question =
+        tr("Undo the run of %1 into %2?\r\nIt removes the %n copies it made that nobody changed since; files that "
+           "were already there and copies changed since stay.",
+           "", planned.removed)
+            .arg(started.isEmpty() ? Q(run.started) : started, Q(run.heading.outputFolder))
+            .toStdString();
+    if (m_env.dialogs->question(m_appTitle, question) == Dialogs::Answer::No)
+        return;
+    const UndoTally done = UndoRun(run, false).tally;
+    m_env.dialogs->message(m_appTitle, done.summary(), Dialogs::Icon::None);
 }
 
 void MainWindow::openFolderOrSay(const std::string& folder) {

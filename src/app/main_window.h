@@ -52,6 +52,8 @@ struct WindowEnvironment {
     std::function<std::string()> desktopFolder;
     // Where the report's save dialog starts (empty: the user's documents folder).
     std::function<std::string()> documentsFolder;
+    // Where the runs' journals are kept (empty: the user's state folder).
+    std::string runsFolder;
 };
 
 // The environment of a real start: Qt dialogs, the QSettings store, the real clock and probes.
@@ -91,6 +93,8 @@ public:
     void removeFinishedEntries();
     void openContainingFolder();
     void showCopy();
+    // Undo Last Run...: removes the copies the last run made that nobody changed since, after asking.
+    void undoLastRunClick();
     const std::vector<FileOutcome>& runReport() const;
     // When the last run started; its report is offered under a name that holds it.
     QDateTime runStartedAt() const;
@@ -139,6 +143,8 @@ private:
     void updateMenu();
     // The line under the list: the queue's count, the file in hand, or the last run's counts.
     void showQueueCount();
+    // The standing preview's rows in the list: their outcomes and clashes; their names typed over while it stands.
+    void showPreview();
     // Opens a folder, or says it could not.
     void openFolderOrSay(const std::string& folder);
     // Runs a handler body; the program closing unwinds it, and nothing escapes into Qt.
@@ -166,6 +172,10 @@ private:
     QAction* m_removeFinished = nullptr;
     QAction* m_openContainingFolder = nullptr;
     QAction* m_showCopy = nullptr;
+    QAction* m_undoLastRunAction = nullptr;
+    QPushButton* m_undoLastRun = nullptr;
+    QLineEdit* m_namePattern = nullptr;
+    QCheckBox* m_keepTree = nullptr;
     QLabel* m_status = nullptr;
     QLineEdit* m_outputFolder = nullptr;
     QLineEdit* m_pause = nullptr;

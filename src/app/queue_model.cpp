@@ -3,6 +3,11 @@
 
 #include "base/paths.h"
 
+#include <QBrush>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace deckwright {
 
 QueueModel::QueueModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -49,15 +54,16 @@ void QueueModel::setOutcome(int position, const FileOutcome& outcome) {
         return;
     m_outcomes[m_queue.IdAt(position)] = outcome;
     QModelIndex cell = index(position - 1, 1);
-    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::ToolTipRole});
+    emit dataChanged(cell, cell);
 }
 
 void QueueModel::clearOutcomes() {
+    m_clashes.clear();
     if (m_outcomes.empty())
         return;
     m_outcomes.clear();
     if (m_queue.Count() > 0)
-        emit dataChanged(index(0, 1), index(m_queue.Count() - 1, 1), {Qt::DisplayRole, Qt::ToolTipRole});
+        emit dataChanged(index(0, 1), index(m_queue.Count() - 1, 1));
 }
 
 const FileOutcome* QueueModel::outcomeAt(int position) const {
@@ -78,23 +84,126 @@ int QueueModel::columnCount(const QModelIndex& parent) const {
 QVariant QueueModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_queue.Count())
         return {};
-    if (index.column() == 0)
+    const FileQueue::EntryId id = m_queue.IdAt(index.row() + 1);
+    if (index.column() == 0) {
+        if (role == Qt::CheckStateRole)
+            return m_unticked.count(id) ? Qt::Unchecked : Qt::Checked;
         return role == Qt::DisplayRole ? QVariant(QString::fromStdString(m_queue.Item(index.row() + 1))) : QVariant();
-    auto found = m_outcomes.find(m_queue.IdAt(index.row() + 1));
+    }
+    auto found = m_outcomes.find(id);
     if (index.column() != 1 || found == m_outcomes.end())
         return {};
-    if (role == Qt::DisplayRole)
-        return NewNameText(found->second);
-    if (role == Qt::ToolTipRole) {
-        // Where the words came from, then every report of the file.
+    const FileOutcome& outcome = found->second;
+    auto clash = m_clashes.find(id);
+    switch (role) {
+    case Qt::DisplayRole:
+        return NewNameText(outcome);
+    case Qt::EditRole: {
+        // The name as it would be typed: without the extension the copy keeps anyway.
+        std::string name = FileNameOf(outcome.destination);
+        std::string extension = ExtensionOf(outcome.source);
+        if (!extension.empty() && name.size() > extension.size() + 1 &&
+            name.compare(name.size() - extension.size() - 1, std::string::npos, "." + extension) == 0)
+            name.resize(name.size() - extension.size() - 1);
+        return QString::fromStdString(name);
+    }
+    case Qt::ForegroundRole:
+        // A planned name is not a copy yet: it reads as such.
+        if (outcome.kind == OutcomeKind::Planned)
+            return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    case Qt::FontRole:
+        if (outcome.edited) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (clash != m_clashes.end()) {
+            QColor tint = QGuiApplication::palette().color(QPalette::Highlight);
+            tint.setAlpha(70);
+            return QBrush(tint);
+        }
+        return {};
+    case Qt::ToolTipRole: {
+        // What the name is, where its words came from, what it clashed with, then every report of the file.
         QStringList lines;
-        if (!found->second.from.empty())
-            lines << tr("Text from: %1").arg(QString::fromStdString(found->second.from));
-        if (!found->second.problems.empty())
-            lines << ReportsText(found->second);
+        if (outcome.kind == OutcomeKind::Planned)
+            lines << tr("Planned: nothing is written until the copies are made");
+        if (outcome.edited)
+            lines << tr("Name typed by you");
+        else if (!outcome.from.empty())
+            lines << tr("Text from: %1").arg(QString::fromStdString(outcome.from));
+        if (clash != m_clashes.end())
+            lines << tr("Numbered: %1 has the name it would have had").arg(QString::fromStdString(clash->second));
+        if (!outcome.problems.empty())
+            lines << ReportsText(outcome);
         return lines.isEmpty() ? QVariant() : QVariant(lines.join('\n'));
     }
-    return {};
+    default:
+        return {};
+    }
+}
+
+bool QueueModel::isTicked(int position) const {
+    return position >= 1 && position <= m_queue.Count() && !m_unticked.count(m_queue.IdAt(position));
+}
+
+void QueueModel::setTicked(int position, bool ticked) {
+    if (position < 1 || position > m_queue.Count() || isTicked(position) == ticked)
+        return;
+    const FileQueue::EntryId id = m_queue.IdAt(position);
+    if (ticked)
+        m_unticked.erase(id);
+    else
+        m_unticked.insert(id);
+    QModelIndex cell = index(position - 1, 0);
+    emit dataChanged(cell, cell, {Qt::CheckStateRole});
+    emit tickChanged(position, ticked);
+}
+
+void QueueModel::setNamesEditable(bool editable) {
+    m_namesEditable = editable;
+}
+
+void QueueModel::setClash(int position, const std::string& clashWith) {
+    if (position < 1 || position > m_queue.Count())
+        return;
+    if (clashWith.empty())
+        m_clashes.erase(m_queue.IdAt(position));
+    else
+        m_clashes[m_queue.IdAt(position)] = clashWith;
+    QModelIndex cell = index(position - 1, 1);
+    emit dataChanged(cell, cell, {Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
+Qt::ItemFlags QueueModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return f;
+    if (index.column() == 0)
+        return f | Qt::ItemIsUserCheckable;
+    const FileOutcome* outcome = outcomeAt(index.row() + 1);
+    if (index.column() == 1 && m_namesEditable && outcome && outcome->kind != OutcomeKind::Stopped &&
+        outcome->kind != OutcomeKind::Skipped)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool QueueModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= m_queue.Count())
+        return false;
+    const int position = index.row() + 1;
+    if (index.column() == 0 && role == Qt::CheckStateRole) {
+        setTicked(position, value.toInt() == Qt::Checked);
+        return true;
+    }
+    if (index.column() == 1 && role == Qt::EditRole && (flags(index) & Qt::ItemIsEditable)) {
+        emit nameTyped(position, value.toString());
+        return true;
+    }
+    return false;
 }
 
 QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -7,6 +7,8 @@
 #include <QAbstractTableModel>
 
 #include <map>
+#include <set>
+#include <string>
 
 namespace deckwright {
 
@@ -28,6 +30,18 @@ public:
     // Every report of the file, one per line with its procedure and step number.
     static QString ReportsText(const FileOutcome& outcome);
 
+    // Each entry has a check box, ticked when queued: an unticked entry is left out of runs.
+    bool isTicked(int position) const;
+    void setTicked(int position, bool ticked);
+    // While a preview stands, its planned names can be typed over in the New Name column.
+    void setNamesEditable(bool editable);
+    // A planned name that got a number because `clashWith` (another queued file, or a file in the output folder)
+    // holds the name it would have had; shown until the outcomes are cleared.
+    void setClash(int position, const std::string& clashWith);
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -35,6 +49,12 @@ public:
 
     static constexpr const char* kHeader = QT_TR_NOOP("PowerPoint File(s)");
     static constexpr const char* kNewNameHeader = QT_TR_NOOP("New Name");
+
+signals:
+    // The user ticked or unticked an entry.
+    void tickChanged(int position, bool ticked);
+    // The user typed a name for an entry (without extension; empty: its words again).
+    void nameTyped(int position, const QString& name);
 
 private:
     void aboutToInsert(int position) override;
@@ -48,6 +68,9 @@ private:
     FileQueue m_queue;
     // Outcomes by entry; any change of the queue clears them, so they never describe a moved or other path.
     std::map<FileQueue::EntryId, FileOutcome> m_outcomes;
+    std::map<FileQueue::EntryId, std::string> m_clashes;
+    std::set<FileQueue::EntryId> m_unticked;
+    bool m_namesEditable = false;
 };
 
 } // namespace deckwright

@@ -272,8 +272,25 @@ void QueueView::mouseReleaseEvent(QMouseEvent* event) {
     m_movedDuringPress = false;
 }
 
-void QueueView::mouseDoubleClickEvent(QMouseEvent*) {
+void QueueView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A planned name is typed over where it stands; elsewhere a double-click removes the entry, as it always did.
+    QModelIndex at = indexAt(event->pos());
+    if (at.isValid() && at.column() == 1 && (at.flags() & Qt::ItemIsEditable)) {
+        edit(at);
+        return;
+    }
     emit removeRequested();
+}
+
+bool QueueView::editCurrentName() {
+    if (!currentIndex().isValid())
+        return false;
+    QModelIndex name = currentIndex().siblingAtColumn(1);
+    if (!(name.flags() & Qt::ItemIsEditable))
+        return false;
+    setCurrentIndex(name);
+    edit(name);
+    return true;
 }
 
 void QueueView::contextMenuEvent(QContextMenuEvent* event) {
@@ -305,6 +322,16 @@ void QueueView::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Delete) {
         emit removeRequested();
+        return;
+    }
+    // F2 or Enter types over the row's planned name; Space ticks or unticks the row.
+    const bool editKey = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (editKey && state() != QAbstractItemView::EditingState && editCurrentName())
+        return;
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        QModelIndex tick = currentIndex().siblingAtColumn(0);
+        const bool ticked = tick.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model()->setData(tick, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         return;
     }
     // Shift+F10 and the Menu key open the menu at the current row. Some platforms send a keyboard menu of their own

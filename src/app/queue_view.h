@@ -77,6 +77,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+public:
+    // Opens the current row's New Name cell for typing when it can be typed over (a preview stands).
+    bool editCurrentName();
+
 private:
     // The context menu at a point of the viewport (the keyboard's: at the current row).
     void showMenu(const QPoint& at);

@@ -5,18 +5,17 @@
 #include "app/handler_locations.h"
 #include "base/numeric.h"
 #include "base/paths.h"
+#include "engine/name_pattern.h"
+#include "front/rename_mode_texts.h"
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <cmath>
 
 namespace deckwright {
 
 namespace {
-
-bool GotName(const FileOutcome& o) {
-    return o.kind == OutcomeKind::Renamed || o.kind == OutcomeKind::AlreadyThere || o.kind == OutcomeKind::Planned;
-}
 
 // The choices that may change between files: the mode, the letters and the reading options.
 void TakeChoices(RunOptions& options, const RenameRun::Choices& choices) {
@@ -214,6 +213,15 @@ void RenameRun::pressed() {
                                Dialogs::Icon::Warning);
         return;
     }
+    // So is a name pattern with a token it does not know.
+    if (auto pattern = ParseNamePattern(choices.pattern); !pattern) {
+        m_env.dialogs->message(m_appTitle,
+                               tr("The name pattern cannot be used: %1")
+                                   .arg(QString::fromStdString(pattern.failure().description))
+                                   .toStdString(),
+                               Dialogs::Icon::Warning);
+        return;
+    }
     bool abandon = false;
     guard.step(108, [&] { abandon = warnIfPresentationAppOpen(); });
     if (abandon)
@@ -245,6 +253,8 @@ void RenameRun::pressed() {
     options.outputFolder = choices.outputFolder;
     TakeChoices(options, choices);
     options.pauseSeconds = *pause;
+    options.pattern = choices.pattern;
+    options.keepTree = choices.keepTree;
 
     // The queue takes any number of files; so does the run.
     int count = m_env.queue->Count();
@@ -252,12 +262,95 @@ void RenameRun::pressed() {
     environment.appFactory = m_env.appFactory;
     environment.secondsSinceMidnight = m_env.secondsSinceMidnight;
     m_session = std::make_unique<RenameSession>(options, environment);
-    m_report.clear();
+    m_modeName = kRenameModeTexts[static_cast<std::size_t>(options.mode)];
+    m_journal.reset();
     m_startedAt = QDateTime::currentDateTime();
+    filesStarted = true;
+
+    // A preview that still stands, made with the same X and Y, is asked about again as the user left it.
+    auto naming = [](RunOptions o) {
+        o.pauseSeconds = 0;
+        return o;
+    };
+    if (choices.previewNames && m_preview && !m_previewStale && static_cast<int>(m_preview->rows().size()) == count &&
+        naming(m_preview->options()) == naming(options))
+        return askToCopyPreview();
+    if (choices.previewNames) {
+        if (m_preview)
+            m_stalePreview = std::move(m_preview);
+        m_preview = std::make_unique<PreviewPlan>(options);
+        m_previewStale = false;
+    } else {
+        m_preview.reset();
+    }
+    m_report.clear();
     emit started();
     emit reportChanged();
-    filesStarted = true;
     startPhase(choices.previewNames ? Phase::Preview : Phase::Rename, count, {});
+}
+
+QueuedFile RenameRun::queuedFile(int position) const {
+    QueuedFile file(m_env.queue->Item(position));
+    file.number = static_cast<std::size_t>(position);
+    file.queueSize = static_cast<std::size_t>(m_env.queue->Count());
+    file.addedFolder = m_env.queue->AddedFolder(position);
+    return file;
+}
+
+void RenameRun::markPreviewStale() {
+    if (!m_preview || m_previewStale)
+        return;
+    m_previewStale = true;
+    emit previewWentStale();
+}
+
+void RenameRun::setTicked(int position, bool ticked) {
+    // The preview follows the ticks even when it no longer stands: a fresh one takes them from the list anyway.
+    if (!m_preview || m_working || position < 1 || position > static_cast<int>(m_preview->rows().size()))
+        return;
+    m_preview->setTicked(static_cast<std::size_t>(position - 1), ticked);
+    if (preview()) {
+        m_report.clear();
+        for (const auto& row : m_preview->rows())
+            m_report.push_back(row.outcome);
+        emit previewChanged();
+        emit reportChanged();
+    }
+}
+
+void RenameRun::setTypedName(int position, std::optional<std::string> name) {
+    if (!preview() || position < 1 || position > static_cast<int>(m_preview->rows().size()))
+        return;
+    m_preview->setTypedName(static_cast<std::size_t>(position - 1), std::move(name));
+    m_report.clear();
+    for (const auto& row : m_preview->rows())
+        m_report.push_back(row.outcome);
+    emit previewChanged();
+    emit reportChanged();
+}
+
+void RenameRun::journal(const FileOutcome& outcome) {
+    if (!m_journal) {
+        m_journal = std::make_unique<RunJournal>();
+        std::string folder = m_env.runsFolder.empty() ? DefaultRunsFolder() : m_env.runsFolder;
+        Status started =
+            m_journal->start(folder, std::chrono::system_clock::now(), {m_session->options().outputFolder, m_modeName});
+        if (!started) {
+            // Told once; the copies go on without it.
+            m_env.dialogs->message(m_appTitle,
+                                   tr("%1\r\nThe copies go on, but this run cannot be undone.")
+                                       .arg(QString::fromStdString(started.error()))
+                                       .toStdString(),
+                                   Dialogs::Icon::Warning);
+            return;
+        }
+    }
+    if (Status recorded = m_journal->record(outcome); !recorded)
+        m_env.dialogs->message(m_appTitle,
+                               tr("%1\r\nThe copies go on, but this run cannot be undone.")
+                                   .arg(QString::fromStdString(recorded.error()))
+                                   .toStdString(),
+                               Dialogs::Icon::Warning);
 }
 
 void RenameRun::safely(const std::function<void()>& step) {
@@ -290,6 +383,7 @@ void RenameRun::nextFile() {
     if (i > m_total)
         return phaseEnded(false);
     Item item;
+    bool ticked = true; // the rows a preview planned were ticked
     if (!m_items.empty()) {
         item = m_items[static_cast<std::size_t>(i - 1)];
     } else {
@@ -297,10 +391,11 @@ void RenameRun::nextFile() {
         if (i > m_env.queue->Count())
             return phaseEnded(false);
         item.position = i;
-        item.path = m_env.queue->Item(i);
+        item.file = queuedFile(i);
+        ticked = !m_env.ticked || m_env.ticked(i);
     }
     m_index = i;
-    QString text = tr("File %1 of %2: %3").arg(i).arg(m_total).arg(QString::fromStdString(FileNameOf(item.path)));
+    QString text = tr("File %1 of %2: %3").arg(i).arg(m_total).arg(QString::fromStdString(FileNameOf(item.file.path)));
     emit fileStarted(item.position, i, m_total);
     emit progressChanged(static_cast<int>(std::floor(100.0 * i / m_total)), text);
     // The file shown is the file in hand: a stop pressed now ends the run after it. A close does not wait for it.
@@ -308,11 +403,28 @@ void RenameRun::nextFile() {
         m_index = i - 1;
         return phaseEnded(true);
     }
-    const auto action = m_phase == Phase::Preview ? RenameSession::Action::Preview : RenameSession::Action::Copy;
     RenameSession* session = m_session.get();
-    std::string path = item.path;
+    const QueuedFile file = item.file;
+    if (m_phase == Phase::Preview) {
+        // Read to be planned here: the plan is the preview's, which the user may change afterwards.
+        m_worker->run(
+            this,
+            [session, file] {
+                return std::make_shared<PreparedRename>(session->prepare(file, RenameSession::Action::Preview));
+            },
+            [this, item, ticked](std::shared_ptr<PreparedRename> read) {
+                safely([&] {
+                    m_preview->add(item.file, std::move(*read), ticked);
+                    fileFinished(item, m_preview->rows().back().outcome);
+                });
+            });
+        return;
+    }
     m_worker->run(
-        this, [session, path, action] { return session->run(path, action); },
+        this,
+        [session, file, ticked] {
+            return ticked ? session->run(file, RenameSession::Action::Copy) : session->skip(file.path);
+        },
         [this, item](FileOutcome outcome) { safely([&] { fileFinished(item, std::move(outcome)); }); });
 }
 
@@ -320,6 +432,8 @@ void RenameRun::fileFinished(const Item& item, FileOutcome outcome) {
     m_reached.push_back(item);
     m_outcomes.push_back(outcome);
     emit fileDone(item.position, outcome);
+    if (m_phase != Phase::Preview && outcome.kind != OutcomeKind::Stopped)
+        journal(outcome);
     // One box per file, its first cause: what followed from it is in the tooltip and the report. A file read again
     // unchanged raises what its preview already showed; that is not told twice.
     if (!m_closing && !outcome.problems.empty() && (!item.previewed || item.previewed->problems != outcome.problems)) {
@@ -327,7 +441,7 @@ void RenameRun::fileFinished(const Item& item, FileOutcome outcome) {
         // A name the output folder's file system refuses: the letters choice is what mends it.
         if (outcome.problems.front().failure.kind == FailureKind::NameRefused)
             cause.description += "\r\n" + Tr(kLettersHint);
-        if (!m_reportBox->showFileCause(item.path, cause) && outcome.kind == OutcomeKind::Failed)
+        if (!m_reportBox->showFileCause(item.file.path, cause) && outcome.kind == OutcomeKind::Failed)
             ++m_unboxedFailures;
     }
     if (m_phase == Phase::Preview || m_closing || m_session->stopRequested())
@@ -346,38 +460,88 @@ void RenameRun::phaseEnded(bool stopped) {
     const int done = static_cast<int>(m_outcomes.size());
     if (m_phase == Phase::CopyPreviewed) {
         for (std::size_t k = 0; k < m_copyRows.size(); ++k)
-            m_report[m_copyRows[k]] = k < m_outcomes.size() ? m_outcomes[k] : m_session->notReached(m_items[k].path);
+            m_report[m_copyRows[k]] =
+                k < m_outcomes.size() ? m_outcomes[k] : m_session->notReached(m_items[k].file.path);
+        m_preview.reset(); // its names are now what the copies got
         return endRun(stopped ? StoppedText(done, m_total) : Tr("Done."), true);
     }
     m_report = m_outcomes;
     if (stopped || m_closing) {
         for (int i = done + 1; i <= std::min(m_total, m_env.queue->Count()); ++i)
             m_report.push_back(m_session->notReached(m_env.queue->Item(i)));
+        if (m_phase == Phase::Preview)
+            m_preview.reset(); // a preview of part of the queue cannot be copied
         return endRun(StoppedText(done, m_total), m_phase == Phase::Rename);
     }
     if (m_phase == Phase::Rename)
         return endRun(Tr("Done."), true);
+    if (m_previewStale) { // an option changed while the files were being read
+        m_preview.reset();
+        return endRun(Tr("The options changed during the preview: press Start for a fresh one."), false);
+    }
+    // The names the user typed in an earlier preview of these files stay where the words still give the same name.
+    if (m_stalePreview) {
+        m_preview->carryOver(*m_stalePreview);
+        m_stalePreview.reset();
+        emit previewChanged();
+    }
+    askToCopyPreview();
+}
 
-    // After a preview: ask before anything is written; each name is decided again when its copy is placed.
+namespace {
+
+// "1 is already there" / "2 are already there": English needs its forms before any translation is loaded.
+QString Counted(int n, const char* one, const char* many) {
+    return QCoreApplication::translate("RenameRun", n == 1 ? one : many, "", n);
+}
+
+} // namespace
+
+void RenameRun::askToCopyPreview() {
+    setWorking(false);
+    m_report.clear();
+    for (const auto& row : m_preview->rows())
+        m_report.push_back(row.outcome);
+    emit reportChanged();
+    const PreviewPlan::Counts counts = m_preview->counts();
+    QStringList others;
+    if (counts.alreadyThere)
+        others << Counted(counts.alreadyThere, "%n is already there", "%n are already there");
+    if (counts.noText)
+        others << Counted(counts.noText, "%n has no text", "%n have no text");
+    if (counts.failed)
+        others << Counted(counts.failed, "%n failed", "%n failed");
+    if (counts.skipped)
+        others << Counted(counts.skipped, "%n is left out", "%n are left out");
+    if (counts.numbered)
+        others << Counted(counts.numbered, "%n gets a number to keep names apart",
+                          "%n get a number to keep names apart");
+    const QString folder = QString::fromStdString(m_session->options().outputFolder);
+    if (counts.toCopy == 0) {
+        // Nothing would be written: no question.
+        QString text = others.isEmpty() ? tr("Nothing to copy.") : tr("Nothing to copy: %1.").arg(others.join(", "));
+        return endRun(text.toStdString(), false);
+    }
+    QString question = tr("Copy %1 files into %2 under the names shown?").arg(counts.toCopy).arg(folder);
+    if (!others.isEmpty())
+        question += " (" + others.join(", ") + ".)";
+    if (m_env.dialogs->question(m_appTitle, question.toStdString()) == Dialogs::Answer::No)
+        return endRun(std::nullopt, false); // the rows stay planned: the preview stands for ticks and typed names
+
+    // Each name is decided again when its copy is placed; the rows not copied keep what the preview found.
     std::vector<Item> toCopy;
     m_copyRows.clear();
-    for (std::size_t r = 0; r < m_report.size(); ++r) {
-        if (GotName(m_report[r])) {
-            toCopy.push_back({m_reached[r].position, m_reached[r].path, m_report[r]});
+    for (std::size_t r = 0; r < m_preview->rows().size(); ++r) {
+        const PreviewPlan::Row& row = m_preview->rows()[r];
+        if (row.outcome.kind == OutcomeKind::Planned) {
+            Item item{static_cast<int>(r) + 1, row.file, row.outcome};
+            toCopy.push_back(std::move(item));
             m_copyRows.push_back(r);
         } else {
-            m_session->keep(m_report[r]);
+            m_session->keep(row.outcome);
+            journal(row.outcome);
         }
     }
-    setWorking(false);
-    if (toCopy.empty())
-        return endRun(std::nullopt, false);
-    std::string question = tr("Copy %1 files into %2 under the names shown?")
-                               .arg(toCopy.size())
-                               .arg(QString::fromStdString(m_session->options().outputFolder))
-                               .toStdString();
-    if (m_env.dialogs->question(m_appTitle, question) == Dialogs::Answer::No)
-        return endRun(std::nullopt, false);
     int total = static_cast<int>(toCopy.size());
     startPhase(Phase::CopyPreviewed, total, std::move(toCopy));
 }
@@ -393,6 +557,8 @@ std::string RenameRun::closingText(const std::string& closing) const {
 
 void RenameRun::endRun(const std::optional<std::string>& closing, bool withAccount) {
     setWorking(false);
+    if (m_journal)
+        (void)m_journal->finish(std::chrono::system_clock::now()); // a failure here only loses the end line
     emit reportChanged();
     m_busy.reset();
     emit progressChanged(0, tr("Progress Bar"));

@@ -9,7 +9,9 @@
 #include "engine/error_report.h"
 #include "engine/file_outcome.h"
 #include "engine/presentation_app.h"
+#include "engine/preview_plan.h"
 #include "engine/rename_session.h"
+#include "engine/run_journal.h"
 #include "queue/file_queue.h"
 
 #include <QDateTime>
@@ -37,6 +39,10 @@ public:
         std::function<bool()> presentationAppRunning;
         // The pause's clock: seconds since midnight (empty: the time of day).
         std::function<double()> secondsSinceMidnight;
+        // Whether the entry at a queue position is ticked (empty: every entry is): an unticked one is skipped.
+        std::function<bool(int position)> ticked;
+        // Where the runs' journals are kept (empty: the user's state folder).
+        std::string runsFolder;
     };
     // The window's choices, pushed whenever one of them changes.
     struct Choices {
@@ -49,6 +55,8 @@ public:
         bool previewNames = false;
         // No error boxes: failures show only in the list, its tooltips and the report.
         bool errorsInListOnly = false;
+        std::string pattern = "{text}";
+        bool keepTree = false;
     };
 
     explicit RenameRun(Environment env, QObject* parent = nullptr);
@@ -74,6 +82,16 @@ public:
     const QDateTime& startedAt() const { return m_startedAt; }
     // The counts of the last run; empty before the first.
     std::optional<RunTally> lastTally() const;
+
+    // The preview that stands (its rows are the queue's entries in order), or null: none was made, or something
+    // that can change a name changed since. Its names can be ticked and typed until it is copied or goes stale.
+    const PreviewPlan* preview() const { return m_previewStale || m_working ? nullptr : m_preview.get(); }
+    // A change that can change a name: the preview no longer stands; Start makes a fresh one, which keeps the
+    // names typed for rows whose words still give the same name.
+    void markPreviewStale();
+    // The user ticked or unticked the entry at a queue position, or typed its name (nullopt: its words again).
+    void setTicked(int position, bool ticked);
+    void setTypedName(int position, std::optional<std::string> name);
 
     static constexpr const char* kDontShowMore = QT_TR_NOOP("&Don't show error boxes again");
     static constexpr const char* kLettersHint = QT_TR_NOOP(
@@ -102,13 +120,17 @@ signals:
     void fileStarted(int position, int index, int total);
     // The user ticked the error box's check box: no more boxes, in this run or later ones.
     void errorBoxesTurnedOff();
+    // The standing preview was planned again (a tick or a typed name): every row's outcome may have changed.
+    void previewChanged();
+    // The preview no longer stands.
+    void previewWentStale();
 
 private:
     class ReportBox;
     // One file to work on: its queue position, its path, and its preview when it had one.
     struct Item {
         int position = 0;
-        std::string path;
+        QueuedFile file;
         std::optional<FileOutcome> previewed;
     };
     enum class Phase { Rename, Preview, CopyPreviewed };
@@ -127,6 +149,12 @@ private:
     std::string closingText(const std::string& closing) const;
     // Runs one step of the run handed back by the worker.
     void safely(const std::function<void()>& step);
+    // After a preview: what would happen, asked before anything is written.
+    void askToCopyPreview();
+    // The journal of a run that copies: started before its first copy, one line per file.
+    void journal(const FileOutcome& outcome);
+    // The files of the queue as the run takes them.
+    QueuedFile queuedFile(int position) const;
 
     Environment m_env;
     Choices m_choices;
@@ -149,6 +177,12 @@ private:
     QDateTime m_startedAt;
     // Failing files of this run whose cause no box showed: the closing box points to the list.
     int m_unboxedFailures = 0;
+    // The last preview, the X and Y it was read with, and whether it still stands.
+    std::unique_ptr<PreviewPlan> m_preview;
+    std::unique_ptr<PreviewPlan> m_stalePreview; // the one a fresh preview takes typed names from
+    bool m_previewStale = false;
+    std::unique_ptr<RunJournal> m_journal; // of the run under way once it copies
+    std::string m_modeName;                // how the journal names the run's mode
     // Last: its thread ends before anything it works on goes.
     std::unique_ptr<Worker> m_worker;
 };

@@ -19,6 +19,9 @@ inline constexpr const char* kLookInsideKey = "LookInside";
 inline constexpr const char* kLookFurtherKey = "LookFurther";
 // "1": a run shows no error boxes, failures only in the list; "0" (or absent): one box per failing file.
 inline constexpr const char* kErrorsInListOnlyKey = "ErrorsInListOnly";
+// The name pattern as typed ("{text}" when absent) and "1" to keep the queued folders' tree in the output.
+inline constexpr const char* kNamePatternKey = "NamePattern";
+inline constexpr const char* kKeepTreeKey = "KeepTree";
 // The window as the user left it: its size ("876x539", the size it has when not maximised), "1" when maximised,
 // and the width of the list's path column in pixels.
 inline constexpr const char* kWindowSizeKey = "WindowSize";

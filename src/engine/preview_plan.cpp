@@ -28,10 +28,11 @@ PreparedRename NamingPart(const PreparedRename& read) {
 
 } // namespace
 
-void PreviewPlan::add(QueuedFile file, PreparedRename read) {
+void PreviewPlan::add(QueuedFile file, PreparedRename read, bool ticked) {
     read.workingCopy.reset();
     read.source.reset();
     Row row;
+    row.ticked = ticked;
     row.wordsName = FirstChoiceDestination(read);
     row.file = std::move(file);
     row.read = std::move(read);

@@ -36,8 +36,8 @@ public:
     explicit PreviewPlan(RunOptions options)
         : m_options(std::move(options)), m_memo(std::make_unique<PlacementMemo>()) {}
 
-    // The next file of the queue, as the preview read it.
-    void add(QueuedFile file, PreparedRename read);
+    // The next file of the queue, as the preview read it; an unticked one is skipped.
+    void add(QueuedFile file, PreparedRename read, bool ticked = true);
     // Ticked rows are copied; an unticked one is skipped and frees its name for the rows after it.
     void setTicked(std::size_t row, bool ticked);
     // A name the user typed, without extension: cleaned as any name, with the file's own extension. Nothing

@@ -148,6 +148,14 @@ FileOutcome RenameSession::notReached(const std::string& path) {
     return o;
 }
 
+FileOutcome RenameSession::skip(const std::string& path) {
+    FileOutcome o;
+    o.source = path;
+    o.kind = OutcomeKind::Skipped;
+    count(o);
+    return o;
+}
+
 void RenameSession::count(const FileOutcome& outcome) {
     m_tally.add(outcome);
 }

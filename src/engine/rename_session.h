@@ -92,6 +92,8 @@ public:
     void keep(const FileOutcome& previewed) { count(previewed); }
     // The outcome of a file the run did not reach; counted as stopped.
     FileOutcome notReached(const std::string& path);
+    // The outcome of a file the user left out of the run (unticked); counted as skipped.
+    FileOutcome skip(const std::string& path);
     // Waits the pause of the current options, or less when the run is stopped. A wait that crosses midnight
     // ends there.
     void pauseBetweenFiles();

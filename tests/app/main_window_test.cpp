@@ -262,9 +262,10 @@ TEST_F(WindowTest, KeyboardReachesEveryControl) {
         c = c->nextInFocusChain();
     } while (c != first && chain.size() < 100);
     EXPECT_EQ(chain,
-              (std::vector<std::string>{"QueueList", "AddFiles", "AddFolder", "ClearList", "LoadSamples", "RenameMode",
-                                        "LookInside", "LookFurther", "PreviewNames", "Letters", "ErrorsInListOnly",
-                                        "OutputFolder", "BrowseOutput", "Pause", "StartRenaming"}));
+              (std::vector<std::string>{"QueueList", "UndoLastRun", "AddFiles", "AddFolder", "ClearList", "LoadSamples",
+                                        "RenameMode", "LookInside", "LookFurther", "NamePattern", "PreviewNames",
+                                        "Letters", "ErrorsInListOnly", "KeepTree", "OutputFolder", "BrowseOutput",
+                                        "Pause", "StartRenaming"}));
     std::vector<QString> captions;
     for (auto* b : w.findChildren<QAbstractButton*>())
         captions.push_back(b->text());
@@ -273,7 +274,8 @@ TEST_F(WindowTest, KeyboardReachesEveryControl) {
     for (auto* l : w.findChildren<QLabel*>())
         if (l->buddy())
             captions.push_back(l->text());
-    EXPECT_EQ(captions.size(), 14u); // six buttons, four check boxes, three frames, the pause unit
+    // seven buttons, five check boxes, three frames, the pause unit and the pattern's label
+    EXPECT_EQ(captions.size(), 17u);
     std::map<QKeySequence, QString> taken;
     for (const QString& caption : captions) {
         QKeySequence key = QKeySequence::mnemonic(caption);

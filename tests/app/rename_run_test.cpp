@@ -328,8 +328,10 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     dialogs.inputs = {"1"};
     dialogs.answers = {Dialogs::Answer::No};
     startRun();
+    // The question counts what would happen: the file already there is not copied again.
     EXPECT_EQ(dialogs.texts("question"),
-              (std::vector<std::string>{"Copy 2 files into " + out + "/ under the names shown?"}));
+              (std::vector<std::string>{"Copy 1 files into " + out +
+                                        "/ under the names shown? (1 is already there, 1 has no text, 1 failed.)"}));
     std::vector<std::string> previewed = {"Fresh.pptx", "(already there)", "(no text)",
                                           "Failed: Not a presentation file"};
     EXPECT_EQ(atQuestion, previewed);
@@ -355,7 +357,9 @@ TEST_F(AccountTest, PreviewShowsNamesAndAsksBeforeWriting) {
     EXPECT_FALSE(fs::exists(out + "/Fresh.pptx"));
     EXPECT_EQ(dialogs.texts("buttonMessage"),
               (std::vector<std::string>{"Done.\r\n1 renamed, 1 already there, 1 without text, 1 failed"}));
-    EXPECT_EQ(dialogs.reports().size(), 1u); // the preview showed it; copying raised nothing new
+    // The preview stood (nothing changed since): Start asked again without reading again, and copying raised
+    // nothing new.
+    EXPECT_TRUE(dialogs.reports().empty());
     EXPECT_EQ(window->runReport().size(), 4u);
 
     // Stop during a preview: nothing written, no question, the files not reached are accounted as stopped.
