@@ -261,11 +261,10 @@ TEST_F(WindowTest, KeyboardReachesEveryControl) {
             chain.push_back(c->objectName().toStdString());
         c = c->nextInFocusChain();
     } while (c != first && chain.size() < 100);
-    EXPECT_EQ(chain,
-              (std::vector<std::string>{"QueueList", "UndoLastRun", "AddFiles", "AddFolder", "ClearList", "LoadSamples",
-                                        "RenameMode", "LookInside", "LookFurther", "NamePattern", "PreviewNames",
-                                        "Letters", "ErrorsInListOnly", "KeepTree", "OutputFolder", "BrowseOutput",
-                                        "Pause", "StartRenaming"}));
+    EXPECT_EQ(chain, (std::vector<std::string>{"QueueList", "UndoLastRun", "AddFiles", "AddFolder", "ClearList",
+                                               "LoadSamples", "RenameMode", "LookInside", "LookFurther", "NamePattern",
+                                               "PreviewNames", "Letters", "ErrorsInListOnly", "KeepTree",
+                                               "OutputFolder", "BrowseOutput", "Pause", "StartRenaming"}));
     std::vector<QString> captions;
     for (auto* b : w.findChildren<QAbstractButton*>())
         captions.push_back(b->text());
