@@ -1,6 +1,9 @@
 // The list view's mouse, key and drop handling; the rules themselves are the QueueController's.
 #include "app/queue_view.h"
 
+#include <QResizeEvent>
+#include <cmath>
+
 #include "app/queue_model.h"
 #include "samples/sample_list.h"
 
@@ -10,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -17,6 +21,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace deckwright {
 
@@ -291,6 +296,15 @@ bool QueueView::editCurrentName() {
     setCurrentIndex(name);
     edit(name);
     return true;
+}
+
+void QueueView::resizeEvent(QResizeEvent* event) {
+    // The path column keeps its share of the width (the New Name column takes the rest), so a wider window shows
+    // longer paths; a width set by hand is kept as a share too.
+    const int before = event->oldSize().width(), after = event->size().width();
+    if (before > 0 && after > 0 && before != after)
+        setColumnWidth(0, static_cast<int>(std::lround(static_cast<double>(columnWidth(0)) * after / before)));
+    QTreeView::resizeEvent(event);
 }
 
 void QueueView::contextMenuEvent(QContextMenuEvent* event) {

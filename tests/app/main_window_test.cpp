@@ -117,8 +117,10 @@ TEST_F(WindowTest, LayoutGrowsWithTheWindow) {
     Place listAfter = PlaceIn(w, list);
     EXPECT_EQ(listAfter.rect.topLeft(), listBefore.rect.topLeft());
     EXPECT_EQ(listAfter.rect.size(), listBefore.rect.size() + QSize(dx, dy));
-    EXPECT_EQ(list->columnWidth(0), 466);
-    EXPECT_EQ(list->columnWidth(1), newNameBefore + dx);
+    // Both columns share the room in the proportion they had, so a maximised window shows longer paths.
+    const int pathAfter = list->columnWidth(0);
+    EXPECT_NEAR(pathAfter, 466.0 * (listBefore.rect.width() + dx) / listBefore.rect.width(), 2.0);
+    EXPECT_EQ(pathAfter + list->columnWidth(1), 466 + newNameBefore + dx);
     for (const char* name : kLaidOutControls) {
         Place was = before[name], is = PlaceIn(w, child<QWidget>(w, name));
         EXPECT_EQ(is.rect.height(), was.rect.height()) << name;
