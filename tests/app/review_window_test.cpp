@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 
 #include <cstdlib>
@@ -71,6 +72,8 @@ TEST_F(ReviewTest, APreviewAnsweredNoIsPlannedWritesNothingAndCanBeRetypedAndTic
     EXPECT_EQ(newNames(), (std::vector<std::string>{"Budget.pptx", "Budget (2).pptx", "Minutes.pptx"}));
     EXPECT_EQ(kinds(), (std::vector<OutcomeKind>{OutcomeKind::Planned, OutcomeKind::Planned, OutcomeKind::Planned}));
     EXPECT_NE(tooltip(1).find("Numbered: " + in + "/a.pptx"), std::string::npos) << tooltip(1);
+    EXPECT_EQ(window->findChild<QLabel*>("QueueStatus")->text().toStdString(),
+              "3 planned, 0 already there, 0 without text, 0 failed, 0 left out");
     EXPECT_TRUE(fs::is_empty(out));
 
     // A typed name is cleaned and keeps the extension; the first row now clashes with it and gets the number.
