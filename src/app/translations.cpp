@@ -35,15 +35,16 @@ static_assert(SameTexts(), "the mode texts marked for translation differ from th
 } // namespace
 
 Translations::Translations(const QLocale& locale) {
-    for (const QString& name : locale.uiLanguages()) {
-        QLocale language(name);
-        if (language.language() == QLocale::English)
+    for (QString name : locale.uiLanguages()) {
+        if (QLocale(name).language() == QLocale::English)
             break;
-        // The translations are built into the program (qt_add_translations puts them under :/i18n).
-        if (m_window.load(language, "deckwright", "_", ":/i18n")) {
+        // "de-AT" tries deckwright_de_AT, then deckwright_de; "zh-Hant-TW" never reaches zh_CN. The translations are
+        // built into the program (qt_add_translations puts them under :/i18n).
+        name.replace('-', '_');
+        if (m_window.load("deckwright_" + name, ":/i18n")) {
             m_language = m_window.language();
             QCoreApplication::installTranslator(&m_window);
-            if (m_qt.load(language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            if (m_qt.load("qtbase_" + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
             break;
         }
