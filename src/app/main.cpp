@@ -3,6 +3,7 @@
 #include "app/dialogs_qt.h"
 #include "app/main_window.h"
 #include "app/settings_qt.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv.data());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(DECKWRIGHT_APP_ID);
+    // The window speaks the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), when it has a translation.
+    deckwright::Translations translations;
     // What Qt left of its part, as bytes, then "--" and the rest untouched.
     std::vector<std::string> rest(qtArgv.data(), qtArgv.data() + qtArgc);
     rest.insert(rest.end(), argv + split, argv + argc);

@@ -59,29 +59,29 @@ QString LettersKeyValue(int index) {
 }
 
 QString Tr(const char* text) {
-    return QCoreApplication::translate("MainWindow", text);
+    return MainWindow::tr(text);
 }
 std::string TrStd(const char* text) {
     return Tr(text).toStdString();
 }
 
 const char* kListTooltip = QT_TRANSLATE_NOOP(
-    "MainWindow",
+    "deckwright::MainWindow",
     "The presentations to rename, copied in this order. Drop files or folders here; double-click or press "
     "Delete to remove the selected ones; drag an entry to move it; click a column's header to sort.\n"
     "The New Name column shows what the last run made of each file: its new name, \"(already there)\", "
     "\"(no text)\" or why it failed; its tooltip says where the words came from.");
-const char* kNotInstalled =
-    QT_TRANSLATE_NOOP("MainWindow", "PowerPoint is not installed on this computer. You need to have it installed to "
-                                    "use this software without error.");
-const char* kSelectFolder = QT_TRANSLATE_NOOP("MainWindow", "Please select folder:");
+const char* kNotInstalled = QT_TRANSLATE_NOOP(
+    "deckwright::MainWindow", "PowerPoint is not installed on this computer. You need to have it installed to "
+                              "use this software without error.");
+const char* kSelectFolder = QT_TRANSLATE_NOOP("deckwright::MainWindow", "Please select folder:");
 
 // Shows every report of the window as the modal "Application Error" box.
 class ReportBox : public ReportSink {
 public:
     explicit ReportBox(Dialogs& dialogs) : m_dialogs(dialogs) {}
     void report(const ErrorReport& r) override {
-        m_dialogs.message(TrStd("Application Error"), r.messageText(), Dialogs::Icon::Warning);
+        m_dialogs.message(MainWindow::tr("Application Error").toStdString(), r.messageText(), Dialogs::Icon::Warning);
     }
 
 private:

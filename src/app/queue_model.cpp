@@ -1,6 +1,7 @@
 // Forwards queue changes to Qt's model signals and keeps the "New Name" column.
 #include "app/queue_model.h"
 
+#include "app/failure_texts.h"
 #include "base/paths.h"
 
 #include <QBrush>
@@ -28,7 +29,7 @@ QString QueueModel::NewNameText(const FileOutcome& outcome) {
     case OutcomeKind::NoText:
         return tr("(no text)");
     case OutcomeKind::Failed:
-        return tr("Failed: %1").arg(QString::fromStdString(outcome.firstCause()));
+        return tr("Failed: %1").arg(FirstCauseText(outcome));
     case OutcomeKind::Skipped:
         return tr("(skipped)");
     case OutcomeKind::Stopped:
@@ -44,7 +45,7 @@ QString QueueModel::ReportsText(const FileOutcome& outcome) {
         lines << tr("%1 step %2: %3")
                      .arg(QString::fromStdString(procedure))
                      .arg(r.line)
-                     .arg(QString::fromStdString(r.description));
+                     .arg(FailureText(outcome.problems[static_cast<std::size_t>(lines.size())].failure));
     }
     return lines.join('\n');
 }

@@ -2,6 +2,7 @@
 // the pause, the stop and the closing account.
 #include "app/rename_run.h"
 
+#include "app/failure_texts.h"
 #include "app/handler_locations.h"
 #include "base/numeric.h"
 #include "base/paths.h"
@@ -30,7 +31,7 @@ std::string StoppedText(int done, int total) {
 }
 
 std::string Tr(const char* text) {
-    return QCoreApplication::translate("RenameRun", text).toStdString();
+    return RenameRun::tr(text).toStdString();
 }
 
 } // namespace
@@ -46,7 +47,7 @@ public:
         if (m_quiet)
             return false;
         if (m_dialogs.messageWithCheckBox(Title(), file + "\r\n" + cause.messageText(), Dialogs::Icon::Warning,
-                                          QCoreApplication::translate("RenameRun", kDontShowMore).toStdString())) {
+                                          tr(kDontShowMore).toStdString())) {
             m_quiet = true;
             if (onTurnedOff)
                 onTurnedOff();
@@ -438,6 +439,7 @@ void RenameRun::fileFinished(const Item& item, FileOutcome outcome) {
     // unchanged raises what its preview already showed; that is not told twice.
     if (!m_closing && !outcome.problems.empty() && (!item.previewed || item.previewed->problems != outcome.problems)) {
         ErrorReport cause = outcome.reports().front();
+        cause.description = FailureText(outcome.problems.front().failure).toStdString();
         // A name the output folder's file system refuses: the letters choice is what mends it.
         if (outcome.problems.front().failure.kind == FailureKind::NameRefused)
             cause.description += "\r\n" + Tr(kLettersHint);
