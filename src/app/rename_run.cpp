@@ -494,7 +494,7 @@ namespace {
 
 // "1 is already there" / "2 are already there": English needs its forms before any translation is loaded.
 QString Counted(int n, const char* one, const char* many) {
-    return QCoreApplication::translate("RenameRun", n == 1 ? one : many, "", n);
+    return RenameRun::tr(n == 1 ? one : many, "", n);
 }
 
 } // namespace
@@ -508,16 +508,21 @@ void RenameRun::askToCopyPreview() {
     const PreviewPlan::Counts counts = m_preview->counts();
     QStringList others;
     if (counts.alreadyThere)
-        others << Counted(counts.alreadyThere, "%n is already there", "%n are already there");
+        others << Counted(counts.alreadyThere, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n is already there"),
+                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n are already there"));
     if (counts.noText)
-        others << Counted(counts.noText, "%n has no text", "%n have no text");
+        others << Counted(counts.noText, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n has no text"),
+                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n have no text"));
     if (counts.failed)
-        others << Counted(counts.failed, "%n failed", "%n failed");
+        others << Counted(counts.failed, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n failed"),
+                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n failed"));
     if (counts.skipped)
-        others << Counted(counts.skipped, "%n is left out", "%n are left out");
+        others << Counted(counts.skipped, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n is left out"),
+                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n are left out"));
     if (counts.numbered)
-        others << Counted(counts.numbered, "%n gets a number to keep names apart",
-                          "%n get a number to keep names apart");
+        others << Counted(counts.numbered,
+                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n gets a number to keep names apart"),
+                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n get a number to keep names apart"));
     const QString folder = QString::fromStdString(m_session->options().outputFolder);
     if (counts.toCopy == 0) {
         // Nothing would be written: no question.

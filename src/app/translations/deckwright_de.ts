@@ -406,6 +406,58 @@ In einfachen lateinischen Buchstaben: „Presentation generale“, „Privet mir
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>Endung der zu ladenden Dateien eingeben:<byte value="xd"/><byte value="xd"/>(* für alle Dateien, txt für alle txt-Dateien, doc für alle doc-Dateien usw.)</translation>
     </message>
+    <message>
+        <source>&amp;Keep the folders&apos; tree in the output</source>
+        <translation>Ordnerstruk&amp;tur im Zielordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Name pa&amp;ttern</source>
+        <translation>Namens&amp;muster</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Run...</source>
+        <translation>Letzten Durchlauf &amp;rückgängig machen...</translation>
+    </message>
+    <message>
+        <source>The name around the words: {text} the words, {name} the file&apos;s name, {folder} its folder, {modified} its date, {created} and {author} the deck&apos;s own, {slides} its slide count, {n} its number in the list; e.g. &quot;{folder} - {text}&quot;</source>
+        <translation>Der Name rund um die Wörter: {text} die Wörter, {name} der Name der Datei, {folder} ihr Ordner, {modified} ihr Änderungsdatum, {created} und {author} Erstelldatum und Autor laut Präsentation, {slides} ihre Folienzahl, {n} ihre Nummer in der Liste; z. B. &quot;{folder} - {text}&quot;</translation>
+    </message>
+    <message>
+        <source>Files of a folder added whole land in the same sub-folders of the output folder</source>
+        <translation>Dateien eines als Ganzes hinzugefügten Ordners kommen in dieselben Unterordner des Zielordners</translation>
+    </message>
+    <message>
+        <source>Remove the copies the last run made, where nobody changed them since</source>
+        <translation>Die Kopien des letzten Durchlaufs entfernen, sofern sie seitdem niemand geändert hat</translation>
+    </message>
+    <message>
+        <source>%1 planned, %2 already there, %3 without text, %4 failed, %5 left out</source>
+        <translation>%1 geplant, %2 schon vorhanden, %3 ohne Text, %4 fehlgeschlagen, %5 übersprungen</translation>
+    </message>
+    <message>
+        <source>No run to undo: no run has made copies yet.</source>
+        <translation>Kein Durchlauf zum Rückgängigmachen: Bisher hat kein Durchlauf Kopien erstellt.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Nothing was removed.</source>
+        <translation>%1<byte value="xd"/>
+Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: no copy of the last run into %1 is still as it made it (%2).</source>
+        <translation>Nichts rückgängig zu machen: Keine Kopie des letzten Durchlaufs nach %1 ist noch so, wie er sie erstellt hat (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 into %2?<byte value="xd"/>
+It removes the %n copies it made that nobody changed since; files that were already there and copies changed since stay.</source>
+        <translation>
+            <numerusform>Den Durchlauf vom %1 nach %2 rückgängig machen?<byte value="xd"/>
+Dabei wird die %n Kopie entfernt, die er erstellt hat und die seitdem niemand geändert hat; Dateien, die schon vorhanden waren, und seitdem geänderte Kopien bleiben erhalten.</numerusform>
+            <numerusform>Den Durchlauf vom %1 nach %2 rückgängig machen?<byte value="xd"/>
+Dabei werden die %n Kopien entfernt, die er erstellt hat und die seitdem niemand geändert hat; Dateien, die schon vorhanden waren, und seitdem geänderte Kopien bleiben erhalten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>deckwright::QueueModel</name>
@@ -440,6 +492,18 @@ In einfachen lateinischen Buchstaben: „Presentation generale“, „Privet mir
     <message>
         <source>New Name</source>
         <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Planned: nothing is written until the copies are made</source>
+        <translation>Geplant: Es wird nichts geschrieben, bis die Kopien erstellt werden</translation>
+    </message>
+    <message>
+        <source>Name typed by you</source>
+        <translation>Von Ihnen eingegebener Name</translation>
+    </message>
+    <message>
+        <source>Numbered: %1 has the name it would have had</source>
+        <translation>Nummeriert: %1 hat den Namen, den diese Datei bekommen hätte</translation>
     </message>
 </context>
 <context>
@@ -522,6 +586,64 @@ Trotzdem fortfahren?</translation>
     <message>
         <source>Choose &quot;Spell in plain Latin letters&quot; in the letters list of the Options to give names it accepts.</source>
         <translation>Wählen Sie in den Optionen bei den Buchstaben „In einfachen lateinischen Buchstaben schreiben“, damit die Namen angenommen werden.</translation>
+    </message>
+    <message>
+        <source>The name pattern cannot be used: %1</source>
+        <translation>Das Namensmuster kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The copies go on, but this run cannot be undone.</source>
+        <translation>%1<byte value="xd"/>
+Das Kopieren geht weiter, aber dieser Durchlauf kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The options changed during the preview: press Start for a fresh one.</source>
+        <translation>Die Optionen wurden während der Vorschau geändert: Klicken Sie auf „Umbenennen starten“ für eine neue Vorschau.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>Nichts zu kopieren.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: %1.</source>
+        <translation>Nichts zu kopieren: %1.</translation>
+    </message>
+    <message>
+        <source>%n is already there</source>
+        <translation>%n ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>%n are already there</source>
+        <translation>%n sind schon vorhanden</translation>
+    </message>
+    <message>
+        <source>%n has no text</source>
+        <translation>%n hat keinen Text</translation>
+    </message>
+    <message>
+        <source>%n have no text</source>
+        <translation>%n haben keinen Text</translation>
+    </message>
+    <message>
+        <source>%n failed</source>
+        <translation>%n fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%n is left out</source>
+        <translation>%n wird übersprungen</translation>
+    </message>
+    <message>
+        <source>%n are left out</source>
+        <translation>%n werden übersprungen</translation>
+    </message>
+    <message>
+        <source>%n gets a number to keep names apart</source>
+        <translation>%n erhält eine Nummer zur Unterscheidung der Namen</translation>
+    </message>
+    <message>
+        <source>%n get a number to keep names apart</source>
+        <translation>%n erhalten eine Nummer zur Unterscheidung der Namen</translation>
     </message>
 </context>
 </TS>

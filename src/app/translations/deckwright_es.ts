@@ -406,6 +406,58 @@ Transcribir a letras latinas simples: «Presentation generale», «Privet mir»<
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>Escriba la extensión de los archivos que se cargarán:<byte value="xd"/><byte value="xd"/>(* para todos los archivos, txt para todos los archivos txt, doc para todos los archivos doc, etc.)</translation>
     </message>
+    <message>
+        <source>&amp;Keep the folders&apos; tree in the output</source>
+        <translation>&amp;Mantener la estructura de carpetas en la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Name pa&amp;ttern</source>
+        <translation>Patrón de &amp;nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Run...</source>
+        <translation>Des&amp;hacer la última ejecución...</translation>
+    </message>
+    <message>
+        <source>The name around the words: {text} the words, {name} the file&apos;s name, {folder} its folder, {modified} its date, {created} and {author} the deck&apos;s own, {slides} its slide count, {n} its number in the list; e.g. &quot;{folder} - {text}&quot;</source>
+        <translation>El nombre alrededor de las palabras: {text} las palabras, {name} el nombre del archivo, {folder} su carpeta, {modified} su fecha de modificación, {created} y {author} la fecha de creación y el autor que guarda la presentación, {slides} su número de diapositivas, {n} su número en la lista; p. ej., &quot;{folder} - {text}&quot;</translation>
+    </message>
+    <message>
+        <source>Files of a folder added whole land in the same sub-folders of the output folder</source>
+        <translation>Los archivos de una carpeta añadida entera van a las mismas subcarpetas de la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Remove the copies the last run made, where nobody changed them since</source>
+        <translation>Eliminar las copias que hizo la última ejecución, si nadie las ha cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>%1 planned, %2 already there, %3 without text, %4 failed, %5 left out</source>
+        <translation>%1 previstos, %2 ya existentes, %3 sin texto, %4 fallidos, %5 omitidos</translation>
+    </message>
+    <message>
+        <source>No run to undo: no run has made copies yet.</source>
+        <translation>No hay ninguna ejecución que deshacer: ninguna ejecución ha hecho copias todavía.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Nothing was removed.</source>
+        <translation>%1<byte value="xd"/>
+No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: no copy of the last run into %1 is still as it made it (%2).</source>
+        <translation>Nada que deshacer: ninguna copia de la última ejecución en %1 sigue como la dejó (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 into %2?<byte value="xd"/>
+It removes the %n copies it made that nobody changed since; files that were already there and copies changed since stay.</source>
+        <translation>
+            <numerusform>¿Deshacer la ejecución del %1 en %2?<byte value="xd"/>
+Se eliminará %n copia que hizo y que nadie ha cambiado desde entonces; los archivos que ya existían y las copias cambiadas desde entonces se conservan.</numerusform>
+            <numerusform>¿Deshacer la ejecución del %1 en %2?<byte value="xd"/>
+Se eliminarán las %n copias que hizo y que nadie ha cambiado desde entonces; los archivos que ya existían y las copias cambiadas desde entonces se conservan.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>deckwright::QueueModel</name>
@@ -440,6 +492,18 @@ Transcribir a letras latinas simples: «Presentation generale», «Privet mir»<
     <message>
         <source>New Name</source>
         <translation>Nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Planned: nothing is written until the copies are made</source>
+        <translation>Previsto: no se escribe nada hasta que se hagan las copias</translation>
+    </message>
+    <message>
+        <source>Name typed by you</source>
+        <translation>Nombre escrito por usted</translation>
+    </message>
+    <message>
+        <source>Numbered: %1 has the name it would have had</source>
+        <translation>Numerado: %1 tiene el nombre que habría tenido este archivo</translation>
     </message>
 </context>
 <context>
@@ -522,6 +586,64 @@ Would you like to proceed anyway?</source>
     <message>
         <source>Choose &quot;Spell in plain Latin letters&quot; in the letters list of the Options to give names it accepts.</source>
         <translation>Elija «Transcribir a letras latinas simples» en la lista de letras de las Opciones para obtener nombres que la carpeta de destino acepte.</translation>
+    </message>
+    <message>
+        <source>The name pattern cannot be used: %1</source>
+        <translation>No se puede usar el patrón de nombre: %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The copies go on, but this run cannot be undone.</source>
+        <translation>%1<byte value="xd"/>
+Las copias continúan, pero esta ejecución no se podrá deshacer.</translation>
+    </message>
+    <message>
+        <source>The options changed during the preview: press Start for a fresh one.</source>
+        <translation>Las opciones cambiaron durante la previsualización: pulse «Iniciar el renombrado» para hacer una nueva.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>Nada que copiar.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: %1.</source>
+        <translation>Nada que copiar: %1.</translation>
+    </message>
+    <message>
+        <source>%n is already there</source>
+        <translation>%n ya existe</translation>
+    </message>
+    <message>
+        <source>%n are already there</source>
+        <translation>%n ya existen</translation>
+    </message>
+    <message>
+        <source>%n has no text</source>
+        <translation>%n no tiene texto</translation>
+    </message>
+    <message>
+        <source>%n have no text</source>
+        <translation>%n no tienen texto</translation>
+    </message>
+    <message>
+        <source>%n failed</source>
+        <translation>%n fallido(s)</translation>
+    </message>
+    <message>
+        <source>%n is left out</source>
+        <translation>%n se omite</translation>
+    </message>
+    <message>
+        <source>%n are left out</source>
+        <translation>%n se omiten</translation>
+    </message>
+    <message>
+        <source>%n gets a number to keep names apart</source>
+        <translation>%n recibe un número para distinguir los nombres</translation>
+    </message>
+    <message>
+        <source>%n get a number to keep names apart</source>
+        <translation>%n reciben un número para distinguir los nombres</translation>
     </message>
 </context>
 </TS>

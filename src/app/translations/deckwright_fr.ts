@@ -406,6 +406,58 @@ Transcrire en lettres latines simples&#xa0;: «&#xa0;Presentation generale&#xa0;
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>Extension des fichiers à charger&#xa0;:<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
+    <message>
+        <source>&amp;Keep the folders&apos; tree in the output</source>
+        <translation>Co&amp;nserver l’arborescence des dossiers dans le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Name pa&amp;ttern</source>
+        <translation>&amp;Modèle de nom</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Run...</source>
+        <translation>Annu&amp;ler la dernière exécution...</translation>
+    </message>
+    <message>
+        <source>The name around the words: {text} the words, {name} the file&apos;s name, {folder} its folder, {modified} its date, {created} and {author} the deck&apos;s own, {slides} its slide count, {n} its number in the list; e.g. &quot;{folder} - {text}&quot;</source>
+        <translation>Le nom autour des mots&#xa0;: {text} les mots, {name} le nom du fichier, {folder} son dossier, {modified} sa date de modification, {created} et {author} la date de création et l’auteur inscrits dans la présentation, {slides} son nombre de diapositives, {n} son numéro dans la liste&#xa0;; par ex. &quot;{folder} - {text}&quot;</translation>
+    </message>
+    <message>
+        <source>Files of a folder added whole land in the same sub-folders of the output folder</source>
+        <translation>Les fichiers d’un dossier ajouté en entier vont dans les mêmes sous-dossiers du dossier de destination</translation>
+    </message>
+    <message>
+        <source>Remove the copies the last run made, where nobody changed them since</source>
+        <translation>Supprimer les copies faites par la dernière exécution, si personne ne les a modifiées depuis</translation>
+    </message>
+    <message>
+        <source>%1 planned, %2 already there, %3 without text, %4 failed, %5 left out</source>
+        <translation>%1 prévue(s), %2 déjà présente(s), %3 sans texte, %4 en échec, %5 ignorée(s)</translation>
+    </message>
+    <message>
+        <source>No run to undo: no run has made copies yet.</source>
+        <translation>Aucune exécution à annuler&#xa0;: aucune exécution n’a encore fait de copies.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Nothing was removed.</source>
+        <translation>%1<byte value="xd"/>
+Rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: no copy of the last run into %1 is still as it made it (%2).</source>
+        <translation>Rien à annuler&#xa0;: aucune copie faite par la dernière exécution dans %1 n’est restée telle quelle (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 into %2?<byte value="xd"/>
+It removes the %n copies it made that nobody changed since; files that were already there and copies changed since stay.</source>
+        <translation>
+            <numerusform>Annuler l’exécution du %1 dans %2&#xa0;?<byte value="xd"/>
+Cela supprime %n copie qu’elle a faite et que personne n’a modifiée depuis&#xa0;; les fichiers déjà présents et les copies modifiées depuis restent en place.</numerusform>
+            <numerusform>Annuler l’exécution du %1 dans %2&#xa0;?<byte value="xd"/>
+Cela supprime les %n copies qu’elle a faites et que personne n’a modifiées depuis&#xa0;; les fichiers déjà présents et les copies modifiées depuis restent en place.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>deckwright::QueueModel</name>
@@ -440,6 +492,18 @@ Transcrire en lettres latines simples&#xa0;: «&#xa0;Presentation generale&#xa0;
     <message>
         <source>New Name</source>
         <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Planned: nothing is written until the copies are made</source>
+        <translation>Prévu&#xa0;: rien n’est écrit tant que les copies ne sont pas faites</translation>
+    </message>
+    <message>
+        <source>Name typed by you</source>
+        <translation>Nom que vous avez saisi</translation>
+    </message>
+    <message>
+        <source>Numbered: %1 has the name it would have had</source>
+        <translation>Numéroté&#xa0;: %1 porte le nom que ce fichier aurait eu</translation>
     </message>
 </context>
 <context>
@@ -522,6 +586,64 @@ Voulez-vous continuer quand même&#xa0;?</translation>
     <message>
         <source>Choose &quot;Spell in plain Latin letters&quot; in the letters list of the Options to give names it accepts.</source>
         <translation>Choisissez «&#xa0;Transcrire en lettres latines simples&#xa0;» dans la liste des lettres des Options pour obtenir des noms que le dossier de destination accepte.</translation>
+    </message>
+    <message>
+        <source>The name pattern cannot be used: %1</source>
+        <translation>Impossible d’utiliser le modèle de nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The copies go on, but this run cannot be undone.</source>
+        <translation>%1<byte value="xd"/>
+Les copies continuent, mais cette exécution ne pourra pas être annulée.</translation>
+    </message>
+    <message>
+        <source>The options changed during the preview: press Start for a fresh one.</source>
+        <translation>Les options ont changé pendant l’aperçu&#xa0;: cliquez sur «&#xa0;Démarrer le renommage&#xa0;» pour en obtenir un nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>Rien à copier.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: %1.</source>
+        <translation>Rien à copier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%n is already there</source>
+        <translation>%n est déjà présente</translation>
+    </message>
+    <message>
+        <source>%n are already there</source>
+        <translation>%n sont déjà présentes</translation>
+    </message>
+    <message>
+        <source>%n has no text</source>
+        <translation>%n n’a pas de texte</translation>
+    </message>
+    <message>
+        <source>%n have no text</source>
+        <translation>%n n’ont pas de texte</translation>
+    </message>
+    <message>
+        <source>%n failed</source>
+        <translation>%n en échec</translation>
+    </message>
+    <message>
+        <source>%n is left out</source>
+        <translation>%n est ignorée</translation>
+    </message>
+    <message>
+        <source>%n are left out</source>
+        <translation>%n sont ignorées</translation>
+    </message>
+    <message>
+        <source>%n gets a number to keep names apart</source>
+        <translation>%n reçoit un numéro pour distinguer les noms</translation>
+    </message>
+    <message>
+        <source>%n get a number to keep names apart</source>
+        <translation>%n reçoivent un numéro pour distinguer les noms</translation>
     </message>
 </context>
 </TS>

@@ -406,6 +406,58 @@ Trascrivi in semplici lettere latine: «Presentation generale», «Privet mir»<
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>Inserisci l’estensione dei file da caricare:<byte value="xd"/><byte value="xd"/>(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
     </message>
+    <message>
+        <source>&amp;Keep the folders&apos; tree in the output</source>
+        <translation>Mantieni l’al&amp;bero delle cartelle nella cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Name pa&amp;ttern</source>
+        <translation>&amp;Modello del nome</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Run...</source>
+        <translation>Annulla l’&amp;ultima esecuzione...</translation>
+    </message>
+    <message>
+        <source>The name around the words: {text} the words, {name} the file&apos;s name, {folder} its folder, {modified} its date, {created} and {author} the deck&apos;s own, {slides} its slide count, {n} its number in the list; e.g. &quot;{folder} - {text}&quot;</source>
+        <translation>Il nome attorno alle parole: {text} le parole, {name} il nome del file, {folder} la sua cartella, {modified} la sua data di modifica, {created} e {author} la data di creazione e l’autore registrati nella presentazione, {slides} il suo numero di diapositive, {n} il suo numero nell’elenco; ad es. &quot;{folder} - {text}&quot;</translation>
+    </message>
+    <message>
+        <source>Files of a folder added whole land in the same sub-folders of the output folder</source>
+        <translation>I file di una cartella aggiunta per intero finiscono nelle stesse sottocartelle della cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Remove the copies the last run made, where nobody changed them since</source>
+        <translation>Elimina le copie fatte dall’ultima esecuzione, se nessuno le ha modificate da allora</translation>
+    </message>
+    <message>
+        <source>%1 planned, %2 already there, %3 without text, %4 failed, %5 left out</source>
+        <translation>%1 previsti, %2 già presenti, %3 senza testo, %4 non riusciti, %5 saltati</translation>
+    </message>
+    <message>
+        <source>No run to undo: no run has made copies yet.</source>
+        <translation>Nessuna esecuzione da annullare: nessuna esecuzione ha ancora fatto copie.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Nothing was removed.</source>
+        <translation>%1<byte value="xd"/>
+Non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: no copy of the last run into %1 is still as it made it (%2).</source>
+        <translation>Niente da annullare: nessuna copia fatta dall’ultima esecuzione in %1 è rimasta intatta (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 into %2?<byte value="xd"/>
+It removes the %n copies it made that nobody changed since; files that were already there and copies changed since stay.</source>
+        <translation>
+            <numerusform>Annullare l’esecuzione del %1 in %2?<byte value="xd"/>
+Verrà eliminata %n copia che ha fatto e che nessuno ha modificato da allora; i file che erano già presenti e le copie modificate da allora restano.</numerusform>
+            <numerusform>Annullare l’esecuzione del %1 in %2?<byte value="xd"/>
+Verranno eliminate le %n copie che ha fatto e che nessuno ha modificato da allora; i file che erano già presenti e le copie modificate da allora restano.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>deckwright::QueueModel</name>
@@ -440,6 +492,18 @@ Trascrivi in semplici lettere latine: «Presentation generale», «Privet mir»<
     <message>
         <source>New Name</source>
         <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <source>Planned: nothing is written until the copies are made</source>
+        <translation>Previsto: non viene scritto nulla finché le copie non vengono fatte</translation>
+    </message>
+    <message>
+        <source>Name typed by you</source>
+        <translation>Nome digitato da te</translation>
+    </message>
+    <message>
+        <source>Numbered: %1 has the name it would have had</source>
+        <translation>Numerato: %1 ha il nome che avrebbe avuto questo file</translation>
     </message>
 </context>
 <context>
@@ -522,6 +586,64 @@ Vuoi procedere comunque?</translation>
     <message>
         <source>Choose &quot;Spell in plain Latin letters&quot; in the letters list of the Options to give names it accepts.</source>
         <translation>Scegli «Trascrivi in semplici lettere latine» nell’elenco delle lettere delle Opzioni per ottenere nomi che la cartella di destinazione accetti.</translation>
+    </message>
+    <message>
+        <source>The name pattern cannot be used: %1</source>
+        <translation>Impossibile usare il modello del nome: %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The copies go on, but this run cannot be undone.</source>
+        <translation>%1<byte value="xd"/>
+Le copie proseguono, ma questa esecuzione non potrà essere annullata.</translation>
+    </message>
+    <message>
+        <source>The options changed during the preview: press Start for a fresh one.</source>
+        <translation>Le opzioni sono cambiate durante l’anteprima: premi «Avvia la rinomina» per una nuova anteprima.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>Niente da copiare.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: %1.</source>
+        <translation>Niente da copiare: %1.</translation>
+    </message>
+    <message>
+        <source>%n is already there</source>
+        <translation>%n è già presente</translation>
+    </message>
+    <message>
+        <source>%n are already there</source>
+        <translation>%n sono già presenti</translation>
+    </message>
+    <message>
+        <source>%n has no text</source>
+        <translation>%n non ha testo</translation>
+    </message>
+    <message>
+        <source>%n have no text</source>
+        <translation>%n non hanno testo</translation>
+    </message>
+    <message>
+        <source>%n failed</source>
+        <translation>%n non riuscito/i</translation>
+    </message>
+    <message>
+        <source>%n is left out</source>
+        <translation>%n viene saltato</translation>
+    </message>
+    <message>
+        <source>%n are left out</source>
+        <translation>%n vengono saltati</translation>
+    </message>
+    <message>
+        <source>%n gets a number to keep names apart</source>
+        <translation>%n riceve un numero per distinguere i nomi</translation>
+    </message>
+    <message>
+        <source>%n get a number to keep names apart</source>
+        <translation>%n ricevono un numero per distinguere i nomi</translation>
     </message>
 </context>
 </TS>

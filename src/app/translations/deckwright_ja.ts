@@ -404,6 +404,56 @@ Spell in plain Latin letters: &quot;Presentation generale&quot;, &quot;Privet mi
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>読み込むファイルの拡張子を入力してください:<byte value="xd"/><byte value="xd"/>(* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル、など)</translation>
     </message>
+    <message>
+        <source>&amp;Keep the folders&apos; tree in the output</source>
+        <translation>フォルダー構成を出力フォルダーでも保持する(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Name pa&amp;ttern</source>
+        <translation>名前のパターン(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Run...</source>
+        <translation>前回の実行を元に戻す(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>The name around the words: {text} the words, {name} the file&apos;s name, {folder} its folder, {modified} its date, {created} and {author} the deck&apos;s own, {slides} its slide count, {n} its number in the list; e.g. &quot;{folder} - {text}&quot;</source>
+        <translation>語句を囲む名前の形式: {text} は語句、{name} はファイル名、{folder} はそのフォルダー、{modified} はその更新日、{created} と {author} はプレゼンテーション自体に記録された作成日と作成者、{slides} はスライド数、{n} はリスト内の番号です。例: &quot;{folder} - {text}&quot;</translation>
+    </message>
+    <message>
+        <source>Files of a folder added whole land in the same sub-folders of the output folder</source>
+        <translation>フォルダーごと追加したファイルは、出力フォルダー内の同じサブフォルダーに入ります</translation>
+    </message>
+    <message>
+        <source>Remove the copies the last run made, where nobody changed them since</source>
+        <translation>前回の実行で作成したコピーのうち、その後誰も変更していないものを削除します</translation>
+    </message>
+    <message>
+        <source>%1 planned, %2 already there, %3 without text, %4 failed, %5 left out</source>
+        <translation>予定 %1 件、既に存在 %2 件、テキストなし %3 件、失敗 %4 件、スキップ %5 件</translation>
+    </message>
+    <message>
+        <source>No run to undo: no run has made copies yet.</source>
+        <translation>元に戻す実行がありません。まだどの実行もコピーを作成していません。</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Nothing was removed.</source>
+        <translation>%1<byte value="xd"/>
+何も削除されませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: no copy of the last run into %1 is still as it made it (%2).</source>
+        <translation>元に戻すものがありません。前回の実行で %1 に作成したコピーは、どれも作成時のままではありません (%2)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 into %2?<byte value="xd"/>
+It removes the %n copies it made that nobody changed since; files that were already there and copies changed since stay.</source>
+        <translation>
+            <numerusform>%1 の %2 への実行を元に戻しますか?<byte value="xd"/>
+その実行で作成し、その後誰も変更していない %n 個のコピーを削除します。既に存在していたファイルと、その後変更されたコピーはそのまま残ります。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>deckwright::QueueModel</name>
@@ -438,6 +488,18 @@ Spell in plain Latin letters: &quot;Presentation generale&quot;, &quot;Privet mi
     <message>
         <source>New Name</source>
         <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>Planned: nothing is written until the copies are made</source>
+        <translation>予定: コピーを作成するまで何も書き込まれません</translation>
+    </message>
+    <message>
+        <source>Name typed by you</source>
+        <translation>ユーザーが入力した名前</translation>
+    </message>
+    <message>
+        <source>Numbered: %1 has the name it would have had</source>
+        <translation>番号付き: このファイルに付くはずだった名前を %1 が使っています</translation>
     </message>
 </context>
 <context>
@@ -519,6 +581,64 @@ Would you like to proceed anyway?</source>
     <message>
         <source>Choose &quot;Spell in plain Latin letters&quot; in the letters list of the Options to give names it accepts.</source>
         <translation>出力フォルダーが受け付ける名前にするには、オプションの文字の一覧で「単純なラテン文字に書き換える」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The name pattern cannot be used: %1</source>
+        <translation>名前のパターンを使用できません: %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The copies go on, but this run cannot be undone.</source>
+        <translation>%1<byte value="xd"/>
+コピーは続行しますが、この実行は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>The options changed during the preview: press Start for a fresh one.</source>
+        <translation>プレビュー中にオプションが変更されました。「名前の変更を開始」を押して、もう一度プレビューしてください。</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>コピーするものがありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: %1.</source>
+        <translation>コピーするものがありません: %1。</translation>
+    </message>
+    <message>
+        <source>%n is already there</source>
+        <translation>既に存在 %n 件</translation>
+    </message>
+    <message>
+        <source>%n are already there</source>
+        <translation>既に存在 %n 件</translation>
+    </message>
+    <message>
+        <source>%n has no text</source>
+        <translation>テキストなし %n 件</translation>
+    </message>
+    <message>
+        <source>%n have no text</source>
+        <translation>テキストなし %n 件</translation>
+    </message>
+    <message>
+        <source>%n failed</source>
+        <translation>失敗 %n 件</translation>
+    </message>
+    <message>
+        <source>%n is left out</source>
+        <translation>スキップ %n 件</translation>
+    </message>
+    <message>
+        <source>%n are left out</source>
+        <translation>スキップ %n 件</translation>
+    </message>
+    <message>
+        <source>%n gets a number to keep names apart</source>
+        <translation>名前を区別するため番号付き %n 件</translation>
+    </message>
+    <message>
+        <source>%n get a number to keep names apart</source>
+        <translation>名前を区別するため番号付き %n 件</translation>
     </message>
 </context>
 </TS>

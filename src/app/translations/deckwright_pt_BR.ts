@@ -406,6 +406,58 @@ Transcrever em letras latinas simples: “Presentation generale”, “Privet mi
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>Digite a extensão dos arquivos a carregar:<byte value="xd"/><byte value="xd"/>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
     </message>
+    <message>
+        <source>&amp;Keep the folders&apos; tree in the output</source>
+        <translation>Manter a es&amp;trutura de pastas na pasta de destino</translation>
+    </message>
+    <message>
+        <source>Name pa&amp;ttern</source>
+        <translation>Padrão de &amp;nome</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Run...</source>
+        <translation>Desfa&amp;zer a última execução...</translation>
+    </message>
+    <message>
+        <source>The name around the words: {text} the words, {name} the file&apos;s name, {folder} its folder, {modified} its date, {created} and {author} the deck&apos;s own, {slides} its slide count, {n} its number in the list; e.g. &quot;{folder} - {text}&quot;</source>
+        <translation>O nome em volta das palavras: {text} as palavras, {name} o nome do arquivo, {folder} a pasta dele, {modified} a data de modificação dele, {created} e {author} a data de criação e o autor gravados na apresentação, {slides} o número de slides dela, {n} o número dele na lista; por exemplo, &quot;{folder} - {text}&quot;</translation>
+    </message>
+    <message>
+        <source>Files of a folder added whole land in the same sub-folders of the output folder</source>
+        <translation>Os arquivos de uma pasta adicionada inteira vão para as mesmas subpastas da pasta de destino</translation>
+    </message>
+    <message>
+        <source>Remove the copies the last run made, where nobody changed them since</source>
+        <translation>Excluir as cópias feitas pela última execução, se ninguém as alterou desde então</translation>
+    </message>
+    <message>
+        <source>%1 planned, %2 already there, %3 without text, %4 failed, %5 left out</source>
+        <translation>%1 planejados, %2 já existentes, %3 sem texto, %4 com falha, %5 ignorados</translation>
+    </message>
+    <message>
+        <source>No run to undo: no run has made copies yet.</source>
+        <translation>Nenhuma execução para desfazer: nenhuma execução fez cópias ainda.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Nothing was removed.</source>
+        <translation>%1<byte value="xd"/>
+Nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: no copy of the last run into %1 is still as it made it (%2).</source>
+        <translation>Nada a desfazer: nenhuma cópia da última execução em %1 continua como ela a deixou (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 into %2?<byte value="xd"/>
+It removes the %n copies it made that nobody changed since; files that were already there and copies changed since stay.</source>
+        <translation>
+            <numerusform>Desfazer a execução de %1 em %2?<byte value="xd"/>
+Isso exclui %n cópia que ela fez e que ninguém alterou desde então; os arquivos que já existiam e as cópias alteradas desde então permanecem.</numerusform>
+            <numerusform>Desfazer a execução de %1 em %2?<byte value="xd"/>
+Isso exclui as %n cópias que ela fez e que ninguém alterou desde então; os arquivos que já existiam e as cópias alteradas desde então permanecem.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>deckwright::QueueModel</name>
@@ -440,6 +492,18 @@ Transcrever em letras latinas simples: “Presentation generale”, “Privet mi
     <message>
         <source>New Name</source>
         <translation>Novo nome</translation>
+    </message>
+    <message>
+        <source>Planned: nothing is written until the copies are made</source>
+        <translation>Planejado: nada é gravado até que as cópias sejam feitas</translation>
+    </message>
+    <message>
+        <source>Name typed by you</source>
+        <translation>Nome digitado por você</translation>
+    </message>
+    <message>
+        <source>Numbered: %1 has the name it would have had</source>
+        <translation>Numerado: %1 tem o nome que este arquivo teria</translation>
     </message>
 </context>
 <context>
@@ -522,6 +586,64 @@ Deseja continuar mesmo assim?</translation>
     <message>
         <source>Choose &quot;Spell in plain Latin letters&quot; in the letters list of the Options to give names it accepts.</source>
         <translation>Escolha “Transcrever em letras latinas simples” na lista de letras das Opções para obter nomes que a pasta de destino aceite.</translation>
+    </message>
+    <message>
+        <source>The name pattern cannot be used: %1</source>
+        <translation>O padrão de nome não pode ser usado: %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The copies go on, but this run cannot be undone.</source>
+        <translation>%1<byte value="xd"/>
+As cópias continuam, mas esta execução não poderá ser desfeita.</translation>
+    </message>
+    <message>
+        <source>The options changed during the preview: press Start for a fresh one.</source>
+        <translation>As opções mudaram durante a visualização: clique em “Iniciar a renomeação” para fazer uma nova.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>Nada a copiar.</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: %1.</source>
+        <translation>Nada a copiar: %1.</translation>
+    </message>
+    <message>
+        <source>%n is already there</source>
+        <translation>%n já existe</translation>
+    </message>
+    <message>
+        <source>%n are already there</source>
+        <translation>%n já existem</translation>
+    </message>
+    <message>
+        <source>%n has no text</source>
+        <translation>%n não tem texto</translation>
+    </message>
+    <message>
+        <source>%n have no text</source>
+        <translation>%n não têm texto</translation>
+    </message>
+    <message>
+        <source>%n failed</source>
+        <translation>%n com falha</translation>
+    </message>
+    <message>
+        <source>%n is left out</source>
+        <translation>%n é ignorado</translation>
+    </message>
+    <message>
+        <source>%n are left out</source>
+        <translation>%n são ignorados</translation>
+    </message>
+    <message>
+        <source>%n gets a number to keep names apart</source>
+        <translation>%n recebe um número para distinguir os nomes</translation>
+    </message>
+    <message>
+        <source>%n get a number to keep names apart</source>
+        <translation>%n recebem um número para distinguir os nomes</translation>
     </message>
 </context>
 </TS>

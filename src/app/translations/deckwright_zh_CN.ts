@@ -404,6 +404,56 @@ Spell in plain Latin letters: &quot;Presentation generale&quot;, &quot;Privet mi
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>输入要加载的文件扩展名：<byte value="xd"/><byte value="xd"/>（* 表示所有文件，txt 表示所有 txt 文件，doc 表示所有 doc 文件，依此类推）</translation>
     </message>
+    <message>
+        <source>&amp;Keep the folders&apos; tree in the output</source>
+        <translation>在输出文件夹中保留文件夹结构(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Name pa&amp;ttern</source>
+        <translation>名称模式(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Run...</source>
+        <translation>撤销上次运行(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>The name around the words: {text} the words, {name} the file&apos;s name, {folder} its folder, {modified} its date, {created} and {author} the deck&apos;s own, {slides} its slide count, {n} its number in the list; e.g. &quot;{folder} - {text}&quot;</source>
+        <translation>用词构成名称的格式：{text} 为这些词，{name} 为文件名，{folder} 为其所在文件夹，{modified} 为其修改日期，{created} 和 {author} 为演示文稿本身记录的创建日期和作者，{slides} 为其幻灯片数，{n} 为其在列表中的序号；例如 &quot;{folder} - {text}&quot;</translation>
+    </message>
+    <message>
+        <source>Files of a folder added whole land in the same sub-folders of the output folder</source>
+        <translation>整个添加的文件夹中的文件会放入输出文件夹中相同的子文件夹</translation>
+    </message>
+    <message>
+        <source>Remove the copies the last run made, where nobody changed them since</source>
+        <translation>删除上次运行生成的副本（仅限此后无人更改过的副本）</translation>
+    </message>
+    <message>
+        <source>%1 planned, %2 already there, %3 without text, %4 failed, %5 left out</source>
+        <translation>计划 %1 个，已存在 %2 个，无文本 %3 个，失败 %4 个，已跳过 %5 个</translation>
+    </message>
+    <message>
+        <source>No run to undo: no run has made copies yet.</source>
+        <translation>没有可撤销的运行：尚无任何运行生成过副本。</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Nothing was removed.</source>
+        <translation>%1<byte value="xd"/>
+未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: no copy of the last run into %1 is still as it made it (%2).</source>
+        <translation>没有可撤销的内容：上次运行复制到 %1 的副本均已不再保持原样（%2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 into %2?<byte value="xd"/>
+It removes the %n copies it made that nobody changed since; files that were already there and copies changed since stay.</source>
+        <translation>
+            <numerusform>是否撤销 %1 复制到 %2 的运行？<byte value="xd"/>
+这将删除该次运行生成且此后无人更改过的 %n 个副本；原已存在的文件和此后更改过的副本将保留。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>deckwright::QueueModel</name>
@@ -438,6 +488,18 @@ Spell in plain Latin letters: &quot;Presentation generale&quot;, &quot;Privet mi
     <message>
         <source>New Name</source>
         <translation>新名称</translation>
+    </message>
+    <message>
+        <source>Planned: nothing is written until the copies are made</source>
+        <translation>计划：在生成副本之前不会写入任何内容</translation>
+    </message>
+    <message>
+        <source>Name typed by you</source>
+        <translation>由您输入的名称</translation>
+    </message>
+    <message>
+        <source>Numbered: %1 has the name it would have had</source>
+        <translation>已编号：%1 使用了此文件本应获得的名称</translation>
     </message>
 </context>
 <context>
@@ -519,6 +581,64 @@ Would you like to proceed anyway?</source>
     <message>
         <source>Choose &quot;Spell in plain Latin letters&quot; in the letters list of the Options to give names it accepts.</source>
         <translation>请在“选项”的字符列表中选择“转写为纯拉丁字母”，以得到输出文件夹接受的名称。</translation>
+    </message>
+    <message>
+        <source>The name pattern cannot be used: %1</source>
+        <translation>无法使用名称模式：%1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The copies go on, but this run cannot be undone.</source>
+        <translation>%1<byte value="xd"/>
+复制将继续，但此次运行无法撤销。</translation>
+    </message>
+    <message>
+        <source>The options changed during the preview: press Start for a fresh one.</source>
+        <translation>预览期间选项已更改：请单击“开始重命名”重新预览。</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>没有要复制的文件。</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: %1.</source>
+        <translation>没有要复制的文件：%1。</translation>
+    </message>
+    <message>
+        <source>%n is already there</source>
+        <translation>已存在 %n 个</translation>
+    </message>
+    <message>
+        <source>%n are already there</source>
+        <translation>已存在 %n 个</translation>
+    </message>
+    <message>
+        <source>%n has no text</source>
+        <translation>无文本 %n 个</translation>
+    </message>
+    <message>
+        <source>%n have no text</source>
+        <translation>无文本 %n 个</translation>
+    </message>
+    <message>
+        <source>%n failed</source>
+        <translation>失败 %n 个</translation>
+    </message>
+    <message>
+        <source>%n is left out</source>
+        <translation>已跳过 %n 个</translation>
+    </message>
+    <message>
+        <source>%n are left out</source>
+        <translation>已跳过 %n 个</translation>
+    </message>
+    <message>
+        <source>%n gets a number to keep names apart</source>
+        <translation>为区分名称而编号 %n 个</translation>
+    </message>
+    <message>
+        <source>%n get a number to keep names apart</source>
+        <translation>为区分名称而编号 %n 个</translation>
     </message>
 </context>
 </TS>
