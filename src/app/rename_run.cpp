@@ -506,23 +506,26 @@ void RenameRun::askToCopyPreview() {
         m_report.push_back(row.outcome);
     emit reportChanged();
     const PreviewPlan::Counts counts = m_preview->counts();
+    // What else the preview found, each with its English forms for one and for more.
+    struct Other {
+        int count;
+        const char *one, *many;
+    } const kinds[] = {
+        {counts.alreadyThere, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n is already there"),
+         QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n are already there")},
+        {counts.noText, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n has no text"),
+         QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n have no text")},
+        {counts.failed, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n failed"),
+         QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n failed")},
+        {counts.skipped, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n is left out"),
+         QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n are left out")},
+        {counts.numbered, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n gets a number to keep names apart"),
+         QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n get a number to keep names apart")},
+    };
     QStringList others;
-    if (counts.alreadyThere)
-        others << Counted(counts.alreadyThere, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n is already there"),
-                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n are already there"));
-    if (counts.noText)
-        others << Counted(counts.noText, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n has no text"),
-                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n have no text"));
-    if (counts.failed)
-        others << Counted(counts.failed, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n failed"),
-                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n failed"));
-    if (counts.skipped)
-        others << Counted(counts.skipped, QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n is left out"),
-                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n are left out"));
-    if (counts.numbered)
-        others << Counted(counts.numbered,
-                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n gets a number to keep names apart"),
-                          QT_TRANSLATE_NOOP("deckwright::RenameRun", "%n get a number to keep names apart"));
+    for (const Other& other : kinds)
+        if (other.count > 0)
+            others << Counted(other.count, other.one, other.many);
     const QString folder = QString::fromStdString(m_session->options().outputFolder);
     if (counts.toCopy == 0) {
         // Nothing would be written: no question.

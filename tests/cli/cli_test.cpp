@@ -2,6 +2,7 @@
 #include "base/paths.h"
 #include "cli/cli.h"
 #include "cli/ordered_runner.h"
+#include "cli_run.h"
 #include "engine/file_copy.h"
 #include "queue/folder_walk.h"
 #include "support/fixtures.h"
@@ -26,16 +27,7 @@ using namespace deckwright::test;
 
 namespace {
 
-struct Run {
-    int code;
-    std::string out, err;
-};
-
-Run Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int code = runCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using Run = CliRun;
 
 class CliTest : public ::testing::Test {
 protected:

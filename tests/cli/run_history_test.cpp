@@ -1,5 +1,6 @@
 // deckwright-cli's run history: the journal of a copying run, --list-runs, --undo and its dry run.
 #include "cli/cli.h"
+#include "cli_run.h"
 #include "engine/run_journal.h"
 #include "support/fixtures.h"
 
@@ -30,16 +31,7 @@ private:
 };
 [[maybe_unused]] const auto* const kStateHome = ::testing::AddGlobalTestEnvironment(new PrivateStateHome);
 
-struct Run {
-    int code;
-    std::string out, err;
-};
-
-Run Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int code = runCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using Run = CliRun;
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
