@@ -65,6 +65,33 @@ Result<std::string> Sha256Hex(std::string_view bytes) {
     return HexDigest(c.value().get());
 }
 
+void Sha256Stream::ContextFree::operator()(evp_md_ctx_st* c) const {
+    EVP_MD_CTX_free(c);
+}
+
+Result<Sha256Stream> Sha256Stream::start() {
+    auto c = NewSha256();
+    if (!c)
+        return c.failure();
+    Sha256Stream stream;
+    stream.m_context.reset(c.value().release());
+    return stream;
+}
+
+Status Sha256Stream::add(const char* bytes, std::size_t n) {
+    if (n > 0 && EVP_DigestUpdate(m_context.get(), bytes, n) != 1)
+        return HashFailure();
+    m_size += n;
+    return {};
+}
+
+Result<CopyFingerprint> Sha256Stream::finish() {
+    auto hex = HexDigest(m_context.get());
+    if (!hex)
+        return hex.failure();
+    return CopyFingerprint{m_size, std::move(hex.value())};
+}
+
 Result<CopyFingerprint> FingerprintOf(int fd) {
     return Guarded([&]() -> Result<CopyFingerprint> {
         auto c = NewSha256();
