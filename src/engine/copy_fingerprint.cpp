@@ -21,11 +21,20 @@ Failure HashFailure() {
     return fail(FailureKind::Unexpected, "Cannot compute a SHA-256 checksum (the crypto library refused)");
 }
 
+// Fetched once: OpenSSL looks the digest up under a lock at every init given EVP_sha256().
+const EVP_MD* Sha256() {
+    static const EVP_MD* const md = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        return fetched ? fetched : EVP_sha256();
+    }();
+    return md;
+}
+
 Result<Context> NewSha256() {
     Context c(EVP_MD_CTX_new());
     if (!c)
         return OutOfMemory();
-    if (EVP_DigestInit_ex(c.get(), EVP_sha256(), nullptr) != 1)
+    if (EVP_DigestInit_ex(c.get(), Sha256(), nullptr) != 1)
         return HashFailure();
     return c;
 }
@@ -56,22 +65,51 @@ Result<std::string> Sha256Hex(std::string_view bytes) {
     return HexDigest(c.value().get());
 }
 
+void Sha256Stream::ContextFree::operator()(evp_md_ctx_st* c) const {
+    EVP_MD_CTX_free(c);
+}
+
+Result<Sha256Stream> Sha256Stream::start() {
+    auto c = NewSha256();
+    if (!c)
+        return c.failure();
+    Sha256Stream stream;
+    stream.m_context.reset(c.value().release());
+    return stream;
+}
+
+Status Sha256Stream::add(const char* bytes, std::size_t n) {
+    if (n > 0 && EVP_DigestUpdate(m_context.get(), bytes, n) != 1)
+        return HashFailure();
+    m_size += n;
+    return {};
+}
+
+Result<CopyFingerprint> Sha256Stream::finish() {
+    auto hex = HexDigest(m_context.get());
+    if (!hex)
+        return hex.failure();
+    return CopyFingerprint{m_size, std::move(hex.value())};
+}
+
 Result<CopyFingerprint> FingerprintOf(int fd) {
     return Guarded([&]() -> Result<CopyFingerprint> {
         auto c = NewSha256();
         if (!c)
             return c.failure();
-        std::vector<char> chunk(256 * 1024);
+        // One buffer per thread: a fresh zeroed one for every small copy cost more than hashing it.
+        thread_local std::vector<char> chunk(256 * 1024);
         CopyFingerprint print;
         for (;;) {
             auto got = ReadAt(fd, print.size, chunk.data(), chunk.size());
             if (!got)
                 return got.failure();
-            if (got.value() == 0)
-                break;
-            if (EVP_DigestUpdate(c.value().get(), chunk.data(), got.value()) != 1)
+            if (got.value() > 0 && EVP_DigestUpdate(c.value().get(), chunk.data(), got.value()) != 1)
                 return HashFailure();
             print.size += got.value();
+            // ReadAt comes back short only at the end of the file.
+            if (got.value() < chunk.size())
+                break;
         }
         auto hex = HexDigest(c.value().get());
         if (!hex)

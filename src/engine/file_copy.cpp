@@ -100,7 +100,10 @@ Failure CopyCancelled() {
     return fail(FailureKind::Cancelled, "The copy was cancelled");
 }
 
-Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxBytes, const CancelToken& cancel) {
+// hash, when given, takes every byte written, from done on. knownSize, when not 0, ends the copy there as the
+// kernel's ways do.
+Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxBytes, const CancelToken& cancel,
+                     std::uint64_t knownSize = 0, Sha256Stream* hash = nullptr) {
     // One buffer per thread: zeroing a fresh megabyte for every small file would cost more than its copy.
     thread_local std::vector<char> buffer(1 << 20);
     for (;;) {
@@ -123,7 +126,12 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
             }
             off += static_cast<std::size_t>(w);
         }
+        if (hash)
+            if (Status added = hash->add(buffer.data(), len); !added)
+                return added;
         done += len;
+        if (knownSize && done >= knownSize && !maxBytes)
+            return {};
     }
 }
 
@@ -420,8 +428,11 @@ namespace {
 // The copy between two descriptors whose file systems are known (0 when not). dst's offset must be 0
 // (sendfile writes there). knownSize, when not 0, is the source's size as opened: the copy stops there without
 // asking for more, and a source that changed since is caught before the copy is placed.
+// hash, when given, is for the copy's fingerprint: where the copy would go through sendfile it goes through a
+// buffer instead, which hash takes every byte from (reading the copy back after sendfile costs more); *hashed
+// then says the hash holds the whole copy. Copies the kernel makes without a buffer leave it unset.
 Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint64_t maxBytes, std::uint64_t knownSize,
-                        const CancelToken& cancel) {
+                        const CancelToken& cancel, Sha256Stream* hash, bool* hashed) {
     const bool known = srcDev != 0 && dstDev != 0 && !maxBytes;
     CopyWay way = known ? g_copyWays.first(srcDev, dstDev) : maxBytes ? CopyWay::CopyRange : CopyWay::Clone;
     auto refuse = [&](CopyWay w) {
@@ -466,6 +477,11 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
             return SystemFailure("Cannot write the copy", errno);
         if (auto end = counted(static_cast<std::uint64_t>(n)))
             return *end;
+    }
+    if (way == CopyWay::SendFile && hash && done == 0) {
+        Status copied = ReadWriteCopy(src, dst, 0, maxBytes, cancel, knownSize, hash);
+        *hashed = static_cast<bool>(copied);
+        return copied;
     }
     // Between file systems copy_file_range refuses; sendfile still copies inside the kernel, page cache to page
     // cache, with no round trip through a buffer. It writes at dst's own offset, which starts at 0.
@@ -566,15 +582,26 @@ Status WorkingCopy::fill(const std::string& sourcePath, const CancelToken& cance
     return fill(*m_ownSource, cancel);
 }
 
-Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, std::uint64_t diskFullAfter) {
+Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, std::uint64_t diskFullAfter,
+                         bool fingerprinted) {
     if (!m_fd)
         return fail(FailureKind::Unexpected, "The working copy is gone");
     if (!source.regular())
         return fail(FailureKind::NotAPresentation, "Cannot copy the file: it is not a regular file");
     m_source = &source;
+    m_fingerprint.reset();
+    std::optional<Sha256Stream> hash;
+    if (fingerprinted) {
+        auto started = Sha256Stream::start();
+        if (!started)
+            return started.failure();
+        hash.emplace(std::move(started.value()));
+    }
+    bool hashed = false;
     // The working copy is new, so its offset is 0.
-    Status copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd.get(), m_dev, diskFullAfter,
-                                     static_cast<std::uint64_t>(source.status().st_size), cancel);
+    Status copied =
+        CopyBytesBetween(source.fd(), source.status().st_dev, m_fd.get(), m_dev, diskFullAfter,
+                         static_cast<std::uint64_t>(source.status().st_size), cancel, hash ? &*hash : nullptr, &hashed);
     if (!copied) {
         // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
         [[maybe_unused]] int emptied = ::ftruncate(m_fd.get(), 0);
@@ -589,8 +616,20 @@ Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, st
         if (err == 0)
             m_mode = wanted;
     }
+    if (hashed) {
+        auto print = hash->finish();
+        if (!print)
+            return print.failure();
+        m_fingerprint = std::move(print.value());
+    }
     m_filled = true;
     return {};
+}
+
+Result<CopyFingerprint> WorkingCopy::fingerprint() const {
+    if (m_fingerprint)
+        return *m_fingerprint;
+    return FingerprintOf(m_fd.get());
 }
 
 namespace {

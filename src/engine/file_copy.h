@@ -4,6 +4,7 @@
 #include "base/cancel_token.h"
 #include "base/result.h"
 #include "base/unique_fd.h"
+#include "engine/copy_fingerprint.h"
 
 #include <atomic>
 #include <cstdint>
@@ -96,15 +97,18 @@ public:
     // created with it and the file system keeps permissions at all. The source must stay alive until the copy is
     // placed: placing checks that it did not change meanwhile. The copy stops with a cancelled failure once
     // `cancel` is set. diskFullAfter, when not 0, has the disk fill up after that many
-    // bytes (what a test makes of a full disk).
-    Status fill(const SourceFile& source, const CancelToken& cancel = NeverCancelled(),
-                std::uint64_t diskFullAfter = 0);
+    // bytes (what a test makes of a full disk). fingerprinted asks for the copy's fingerprint: taken from the
+    // bytes as they are written where the copy goes through a buffer.
+    Status fill(const SourceFile& source, const CancelToken& cancel = NeverCancelled(), std::uint64_t diskFullAfter = 0,
+                bool fingerprinted = false);
     // The same, opening the source by its path first.
     Status fill(const std::string& sourcePath, const CancelToken& cancel = NeverCancelled());
     const std::string& path() const { return m_path; }
     // The copy's descriptor, open for reading and writing while the copy exists.
     int fd() const { return m_fd.get(); }
     bool filled() const { return m_filled; }
+    // The size and SHA-256 of the filled copy: those taken while filling it, else read back from it.
+    Result<CopyFingerprint> fingerprint() const;
     // Removes the file now (idempotent).
     void remove();
 
@@ -122,7 +126,8 @@ private:
     bool m_filled = false;
     bool m_present = true;
     const SourceFile* m_source = nullptr;
-    std::unique_ptr<SourceFile> m_ownSource; // when filled by path
+    std::optional<CopyFingerprint> m_fingerprint; // taken while filling
+    std::unique_ptr<SourceFile> m_ownSource;      // when filled by path
 };
 
 // Removes the working copies that runs killed before they could clean up left in the folder: every regular file

@@ -361,9 +361,9 @@ void MakeCopyIfNamed(Steps& steps, PreparedRename& job, const RenameContext& con
         if (!job.source)
             Fail(FailureKind::NotOpen, "The file is not open");
         Check(job.workingCopy->fill(*job.source, context.cancel ? *context.cancel : NeverCancelled(),
-                                    context.diskFullAfter));
+                                    context.diskFullAfter, true));
         // What the run journal keeps, so that an undo removes only copies nobody changed since.
-        job.copyFingerprint = Take(FingerprintOf(job.workingCopy->fd()));
+        job.copyFingerprint = Take(job.workingCopy->fingerprint());
     });
 }
 

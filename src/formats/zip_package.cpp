@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <libdeflate.h>
 #include <new>
 #include <sys/stat.h>
 #include <zip.h>
@@ -28,6 +29,23 @@ constexpr std::size_t kReadAheadBytes = 1u << 20;
 // Compressed bytes handed to zlib at a time.
 constexpr std::size_t kInflateInputBytes = 64u << 10;
 constexpr std::uint16_t kMethodStore = 0, kMethodDeflate = 8;
+// A streamed deflated part up to this size, stored and declared, is inflated whole at its first read; a larger one
+// is inflated as it is read, so that a reader that needs only its beginning inflates no more than that.
+constexpr std::uint64_t kWholeStreamedBytes = 1u << 20;
+
+struct DecompressorFree {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+// One per thread: making one costs more than inflating a small part.
+libdeflate_decompressor* ThreadDecompressor() {
+    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorFree> d(libdeflate_alloc_decompressor());
+    return d.get();
+}
+
+std::uint32_t Crc32(std::uint32_t crc, const char* bytes, std::size_t n) {
+    return libdeflate_crc32(crc, bytes, n);
+}
 
 void Put16(std::string& s, std::uint32_t v) {
     s += static_cast<char>(v & 0xFF);
@@ -394,14 +412,7 @@ Result<std::unique_ptr<ZipPartReader>> ZipPackage::openPart(const std::string& n
         reader->m_at = m_dataAt[*index];
         reader->m_left = e.stored;
         reader->m_expectedCrc = e.crc;
-        if (e.method == kMethodDeflate) {
-            reader->m_inflater = std::make_unique<z_stream>();
-            if (inflateInit2(reader->m_inflater.get(), -MAX_WBITS) != Z_OK) {
-                reader->m_inflater.reset();
-                reader->m_open = false;
-                return OutOfMemory();
-            }
-        }
+        reader->m_deflated = e.method == kMethodDeflate;
         return reader;
     }
 
@@ -425,6 +436,21 @@ Result<std::string> ZipPackage::read(const std::string& name) {
     if (!part)
         return part.failure();
     ZipPartReader& reader = *part.value();
+    if (reader.m_direct && reader.m_deflated && !m_cancel.cancelled()) {
+        reader.inflateWhole(limits::kMaxPartBytes);
+        if (reader.m_haveWhole) {
+            // What the reads below would do, in one step: within the limits (checked before inflating), so
+            // counting cannot fail, and the checksum and size are checked as at the end of any read.
+            std::string whole = std::move(reader.m_whole);
+            reader.m_haveWhole = false;
+            reader.m_crc = Crc32(0, whole.data(), whole.size());
+            if (auto count = reader.counted(whole.size()); !count)
+                return count.failure();
+            if (auto end = reader.ended(); !end)
+                return end.failure();
+            return whole;
+        }
+    }
     std::string out;
     // The declared size is only a hint: it may lie, so no more is reserved than the ratio limit allows.
     try {
@@ -490,12 +516,13 @@ Result<std::size_t> ZipPartReader::read(char* out, std::size_t n) {
     return counted(static_cast<std::size_t>(got));
 }
 
-// Stored bytes as they are, deflated ones through zlib. As with libzip, data that ends before its deflate stream
-// does is taken as the end of the part (the checksum tells), and bytes after the stream's end are not read.
+// Stored bytes as they are, deflated ones inflated whole or through zlib. As with libzip, data that ends before its
+// deflate stream does is taken as the end of the part (the checksum tells), and bytes after the stream's end are not
+// read.
 Result<std::size_t> ZipPartReader::readDirect(char* out, std::size_t n) {
     if (n == 0)
         return std::size_t(0);
-    if (!m_inflater) {
+    if (!m_deflated) {
         std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_left));
         if (want == 0)
             return ended();
@@ -507,8 +534,59 @@ Result<std::size_t> ZipPartReader::readDirect(char* out, std::size_t n) {
         std::memcpy(out, bytes->data(), bytes->size());
         m_at += bytes->size();
         m_left -= bytes->size();
-        m_crc = static_cast<std::uint32_t>(crc32_z(m_crc, reinterpret_cast<const Bytef*>(out), bytes->size()));
+        m_crc = Crc32(m_crc, out, bytes->size());
         return counted(bytes->size());
+    }
+    if (!m_wholeTried)
+        inflateWhole(kWholeStreamedBytes);
+    if (m_haveWhole) {
+        std::size_t want = std::min(n, m_whole.size() - m_wholeAt);
+        if (want == 0)
+            return ended();
+        std::memcpy(out, m_whole.data() + m_wholeAt, want);
+        m_wholeAt += want;
+        m_crc = Crc32(m_crc, out, want);
+        return counted(want);
+    }
+    return inflateDirect(out, n);
+}
+
+// A deflated part whole at once, when that can pass no limit: its declared size is within the part's, the file's
+// and the ratio's limits, and the data must inflate to exactly that size. Anything else (damage, a size that lies,
+// a failed read) is left to zlib's streaming, which meets it again and tells it as it always has.
+void ZipPartReader::inflateWhole(std::uint64_t most) {
+    m_wholeTried = true;
+    const std::uint64_t size = m_declared;
+    if (size > most || m_stored > most || m_out != 0 || m_left != m_stored)
+        return;
+    if (size > limits::kMaxPartBytes || m_package.m_inflated + size > limits::kMaxFileInflatedBytes ||
+        (size > limits::kRatioFloorBytes && size / limits::kMaxInflateRatio > m_stored))
+        return;
+    libdeflate_decompressor* decompressor = ThreadDecompressor();
+    if (!decompressor)
+        return;
+    auto bytes = m_package.fileBytes(m_at, static_cast<std::size_t>(m_stored));
+    if (!bytes || bytes->size() != m_stored)
+        return;
+    try {
+        m_whole.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    if (libdeflate_deflate_decompress(decompressor, bytes->data(), bytes->size(), m_whole.data(), m_whole.size(),
+                                      nullptr) != LIBDEFLATE_SUCCESS) {
+        std::string().swap(m_whole);
+        return;
+    }
+    m_haveWhole = true;
+}
+
+Result<std::size_t> ZipPartReader::inflateDirect(char* out, std::size_t n) {
+    if (!m_inflater) {
+        auto inflater = std::make_unique<z_stream>();
+        if (inflateInit2(inflater.get(), -MAX_WBITS) != Z_OK)
+            return failed(OutOfMemory());
+        m_inflater = std::move(inflater);
     }
     z_stream& z = *m_inflater;
     z.next_out = reinterpret_cast<Bytef*>(out);
@@ -545,7 +623,7 @@ Result<std::size_t> ZipPartReader::readDirect(char* out, std::size_t n) {
     std::size_t got = static_cast<std::size_t>(z.next_out - reinterpret_cast<Bytef*>(out));
     if (got == 0)
         return ended();
-    m_crc = static_cast<std::uint32_t>(crc32_z(m_crc, reinterpret_cast<const Bytef*>(out), got));
+    m_crc = Crc32(m_crc, out, got);
     return counted(got);
 }
 
@@ -554,6 +632,8 @@ Result<std::size_t> ZipPartReader::ended() {
         if (m_inflater)
             inflateEnd(m_inflater.get());
         m_open = false;
+        m_haveWhole = false;
+        std::string().swap(m_whole);
         if (m_crc != m_expectedCrc)
             return damaged(m_name + " does not match its checksum");
     }

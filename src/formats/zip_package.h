@@ -44,6 +44,8 @@ private:
     Failure failed(Failure why);
     // The next bytes of a stored or deflated part, checksum and all; 0 at its end, as libzip would give them.
     Result<std::size_t> readDirect(char* out, std::size_t n);
+    Result<std::size_t> inflateDirect(char* out, std::size_t n);
+    void inflateWhole(std::uint64_t most);
     Result<std::size_t> counted(std::size_t count);
     Result<std::size_t> ended();
 
@@ -55,13 +57,20 @@ private:
     std::uint64_t m_out = 0;
     bool m_done = false;
 
-    // Read here rather than through libzip: where the data lies and what is left of it, the inflater (null for
-    // a stored part), the stored bytes it is given, and the checksum of what came out.
+    // Read here rather than through libzip: where the data lies and what is left of it, the inflater (made at
+    // the first read that needs it), the stored bytes it is given, and the checksum of what came out.
     bool m_direct = false;
+    bool m_deflated = false;
     bool m_open = false;
     std::uint64_t m_at = 0;
     std::uint64_t m_left = 0;
     std::unique_ptr<z_stream_s> m_inflater;
+    // A deflated part inflated whole at its first read, when its declared size is within every limit and the
+    // data inflates to exactly that size; handed out from here. Otherwise zlib streams it.
+    bool m_wholeTried = false;
+    bool m_haveWhole = false;
+    std::string m_whole;
+    std::size_t m_wholeAt = 0;
     std::string m_input;
     bool m_streamEnded = false;
     std::uint32_t m_expectedCrc = 0;

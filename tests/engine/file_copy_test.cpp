@@ -56,6 +56,36 @@ TEST(WorkingCopy, FailedCopyLeavesNothingAndOriginalUntouched) {
     EXPECT_EQ(ReadFile(source), before);
 }
 
+TEST(WorkingCopy, FingerprintIsThatOfTheCopyWhicheverWayItWasMade) {
+    // Within one file system the kernel copies and the copy is read back; into another (a tmpfs where there is
+    // one) the bytes go through a buffer and are hashed on their way, over several reads for the long one.
+    TempDir dir;
+    std::vector<std::string> folders = {dir.path()};
+    struct stat here {
+    }, shm{};
+    if (::stat(dir.path().c_str(), &here) == 0 && ::stat("/dev/shm", &shm) == 0 && here.st_dev != shm.st_dev &&
+        ::access("/dev/shm", W_OK) == 0)
+        folders.push_back("/dev/shm");
+    const std::string sizes[] = {"", "abc", std::string((3u << 20) + 7, 'x')};
+    for (const std::string& folder : folders)
+        for (const std::string& bytes : sizes)
+            for (bool fingerprinted : {true, false}) {
+                SCOPED_TRACE(folder + ", " + std::to_string(bytes.size()) + " bytes" +
+                             (fingerprinted ? ", hashed while filled" : ""));
+                std::string path = dir.file("source");
+                WriteFile(path, bytes);
+                auto source = SourceFile::open(path);
+                ASSERT_TRUE(source.ok()) << source.error();
+                auto copy = WorkingCopy::create(folder);
+                ASSERT_TRUE(copy.ok()) << copy.error();
+                ASSERT_TRUE(copy.value()->fill(*source.value(), NeverCancelled(), 0, fingerprinted).ok());
+                auto print = copy.value()->fingerprint();
+                ASSERT_TRUE(print.ok()) << print.error();
+                EXPECT_EQ(print.value(), (CopyFingerprint{bytes.size(), Sha256Hex(bytes).value()}));
+                EXPECT_EQ(ReadFile(copy.value()->path()), bytes);
+            }
+}
+
 TEST(WorkingCopy, PermissionsAreKeptWhereTheFileSystemStoresThemAndNeverCostTheCopy) {
     // What the file system answers to setting the permissions: only a real failure loses the copy. A copy
     // created with its final mode makes no call at all, so not even a failing one matters.

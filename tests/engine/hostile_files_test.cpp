@@ -305,6 +305,17 @@ const std::vector<Row> kRows = {
          z.save(path);
          return kDamaged + kSlide + " holds corrupt compressed data";
      }},
+    {"checksum-differs", "pptx", Kind::Damaged,
+     [](const std::string& path) {
+         // Sound deflate data whose checksum, the same in both headers, is not that of what it inflates to.
+         auto e = BaseEntries();
+         RawZip z(Raw(e, true));
+         std::size_t slide = IndexOf(e, kSlide);
+         z.put32(z.local(slide) + RawZip::kLocalCrc, 0x12345678);
+         z.put32(z.central(slide) + RawZip::kCentralCrc, 0x12345678);
+         z.save(path);
+         return kDamaged + kSlide + " does not match its checksum";
+     }},
     {"entry-count-lies", "pptx", Kind::Damaged,
      [](const std::string& path) {
          RawZip z(Raw(BaseEntries()));
@@ -682,6 +693,39 @@ const std::vector<Row> kRows = {
          std::string content = Replaced(OdpContent(), "</office:body>", "</office:bod>");
          WriteZip(path, OdpEntries(content));
          return NotWellFormed("content.xml", content, "</office:bod>");
+     }},
+    // The content part is streamed as far as a place needs, not read whole: its damage is told all the same.
+    {"odp-content-checksum-differs", "odp", Kind::Damaged,
+     [](const std::string& path) {
+         auto e = OdpEntries();
+         RawZip z(Raw(e, true));
+         std::size_t content = IndexOf(e, "content.xml");
+         z.put32(z.local(content) + RawZip::kLocalCrc, 0x12345678);
+         z.put32(z.central(content) + RawZip::kCentralCrc, 0x12345678);
+         z.save(path);
+         return kDamaged + "content.xml does not match its checksum";
+     }},
+    {"odp-content-corrupt-deflate-data", "odp", Kind::Damaged,
+     [](const std::string& path) {
+         auto e = OdpEntries();
+         RawZip z(Raw(e, true));
+         std::size_t content = IndexOf(e, "content.xml");
+         std::size_t data = z.local(content) + RawZip::kLocalName + std::string("content.xml").size();
+         for (std::size_t i = 0; i < 8; ++i)
+             z.bytes()[data + i] = '\xFF'; // reserved block type: not deflate at all
+         z.save(path);
+         return kDamaged + "content.xml holds corrupt compressed data";
+     }},
+    {"odp-content-declared-size-too-large", "odp", Kind::Damaged,
+     [](const std::string& path) {
+         auto e = OdpEntries();
+         RawZip z(Raw(e, true));
+         std::size_t content = IndexOf(e, "content.xml");
+         z.put32(z.local(content) + RawZip::kLocalSize, 50000);
+         z.put32(z.central(content) + RawZip::kCentralSize, 50000);
+         z.save(path);
+         return kDamaged + "content.xml inflates to " + std::to_string(e[content].data.size()) +
+                " bytes, not the 50000 its header declares";
      }},
     {"odp-content-missing", "odp", Kind::Damaged,
      [](const std::string& path) {
