@@ -506,18 +506,9 @@ void MainWindow::wireControls() {
         m_status->setText(tr("File %1 of %2").arg(index).arg(total));
     });
     connect(m_run, &RenameRun::finished, this, [this] {
-        if (const PreviewPlan* preview = m_run->preview()) {
-            // Nothing was copied: the line counts what the preview plans.
-            const PreviewPlan::Counts c = preview->counts();
-            m_status->setText(tr("%1 planned, %2 already there, %3 without text, %4 failed, %5 left out")
-                                  .arg(c.toCopy)
-                                  .arg(c.alreadyThere)
-                                  .arg(c.noText)
-                                  .arg(c.failed)
-                                  .arg(c.skipped));
-        } else if (auto tally = m_run->lastTally()) {
-            m_status->setText(RenameRun::TallyText(*tally));
-        }
+        if (!m_run->preview())
+            if (auto tally = m_run->lastTally())
+                m_status->setText(RenameRun::TallyText(*tally));
         showPreview();
     });
     connect(m_run, &RenameRun::workingChanged, this, [this](bool working) {
@@ -799,6 +790,14 @@ void MainWindow::showPreview() {
     m_model->setNamesEditable(preview != nullptr);
     if (!preview || static_cast<int>(preview->rows().size()) != queue().Count())
         return;
+    // Nothing was copied: the line counts what the preview plans, as ticks and typed names change it.
+    const PreviewPlan::Counts c = preview->counts();
+    m_status->setText(tr("%1 planned, %2 already there, %3 without text, %4 failed, %5 left out")
+                          .arg(c.toCopy)
+                          .arg(c.alreadyThere)
+                          .arg(c.noText)
+                          .arg(c.failed)
+                          .arg(c.skipped));
     for (std::size_t r = 0; r < preview->rows().size(); ++r) {
         const PreviewPlan::Row& row = preview->rows()[r];
         const int position = static_cast<int>(r) + 1;

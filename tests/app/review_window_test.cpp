@@ -84,6 +84,8 @@ TEST_F(ReviewTest, APreviewAnsweredNoIsPlannedWritesNothingAndCanBeRetypedAndTic
     // Unticking the first row skips it and frees its name.
     pressSpaceOn(0);
     EXPECT_EQ(newNames(), (std::vector<std::string>{"(skipped)", "Budget final.pptx", "Budget.pptx"}));
+    EXPECT_EQ(window->findChild<QLabel*>("QueueStatus")->text().toStdString(),
+              "2 planned, 0 already there, 0 without text, 0 failed, 1 left out");
 
     // Start again: the preview stands, so it is asked about as the user left it, and copied.
     dialogs.asked.clear();
