@@ -311,11 +311,8 @@ void RenameRun::setTicked(int position, bool ticked) {
         return;
     m_preview->setTicked(static_cast<std::size_t>(position - 1), ticked);
     if (preview()) {
-        m_report.clear();
-        for (const auto& row : m_preview->rows())
-            m_report.push_back(row.outcome);
+        reportPreview();
         emit previewChanged();
-        emit reportChanged();
     }
 }
 
@@ -323,35 +320,36 @@ void RenameRun::setTypedName(int position, std::optional<std::string> name) {
     if (!preview() || position < 1 || position > static_cast<int>(m_preview->rows().size()))
         return;
     m_preview->setTypedName(static_cast<std::size_t>(position - 1), std::move(name));
+    reportPreview();
+    emit previewChanged();
+}
+
+void RenameRun::reportPreview() {
     m_report.clear();
     for (const auto& row : m_preview->rows())
         m_report.push_back(row.outcome);
-    emit previewChanged();
     emit reportChanged();
 }
 
 void RenameRun::journal(const FileOutcome& outcome) {
+    // The journal gives its failure once; the copies go on without it.
+    auto tell = [this](const Status& status) {
+        if (!status)
+            m_env.dialogs->message(m_appTitle,
+                                   tr("%1\r\nThe copies go on, but this run cannot be undone.")
+                                       .arg(QString::fromStdString(status.error()))
+                                       .toStdString(),
+                                   Dialogs::Icon::Warning);
+        return status.ok();
+    };
     if (!m_journal) {
         m_journal = std::make_unique<RunJournal>();
         std::string folder = m_env.runsFolder.empty() ? DefaultRunsFolder() : m_env.runsFolder;
-        Status started =
-            m_journal->start(folder, std::chrono::system_clock::now(), {m_session->options().outputFolder, m_modeName});
-        if (!started) {
-            // Told once; the copies go on without it.
-            m_env.dialogs->message(m_appTitle,
-                                   tr("%1\r\nThe copies go on, but this run cannot be undone.")
-                                       .arg(QString::fromStdString(started.error()))
-                                       .toStdString(),
-                                   Dialogs::Icon::Warning);
+        if (!tell(m_journal->start(folder, std::chrono::system_clock::now(),
+                                   {m_session->options().outputFolder, m_modeName})))
             return;
-        }
     }
-    if (Status recorded = m_journal->record(outcome); !recorded)
-        m_env.dialogs->message(m_appTitle,
-                               tr("%1\r\nThe copies go on, but this run cannot be undone.")
-                                   .arg(QString::fromStdString(recorded.error()))
-                                   .toStdString(),
-                               Dialogs::Icon::Warning);
+    tell(m_journal->record(outcome));
 }
 
 void RenameRun::safely(const std::function<void()>& step) {
@@ -501,10 +499,7 @@ QString Counted(int n, const char* one, const char* many) {
 
 void RenameRun::askToCopyPreview() {
     setWorking(false);
-    m_report.clear();
-    for (const auto& row : m_preview->rows())
-        m_report.push_back(row.outcome);
-    emit reportChanged();
+    reportPreview();
     const PreviewPlan::Counts counts = m_preview->counts();
     // What else the preview found, each with its English forms for one and for more.
     struct Other {

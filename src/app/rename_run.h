@@ -149,6 +149,8 @@ private:
     std::string closingText(const std::string& closing) const;
     // Runs one step of the run handed back by the worker.
     void safely(const std::function<void()>& step);
+    // The report becomes the preview's rows as they stand.
+    void reportPreview();
     // After a preview: what would happen, asked before anything is written.
     void askToCopyPreview();
     // The journal of a run that copies: started before its first copy, one line per file.
