@@ -31,6 +31,18 @@ Result<std::string> ReadAt(int fd, std::uint64_t offset, std::size_t n) {
     return out;
 }
 
+Result<HeldBytes> HeldBytes::read(int fd, std::uint64_t offset, std::size_t n) {
+    std::shared_ptr<char[]> data = std::make_shared_for_overwrite<char[]>(n == 0 ? 1 : n);
+    auto got = ReadAt(fd, offset, data.get(), n);
+    if (!got)
+        return got.failure();
+    HeldBytes held;
+    held.m_data = std::move(data);
+    held.m_size = got.value();
+    held.m_offset = offset;
+    return held;
+}
+
 Failure ReadError(int error) {
     return SystemFailure("Cannot read the file", error);
 }

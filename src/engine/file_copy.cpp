@@ -135,6 +135,34 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
     }
 }
 
+// Writes bytes already in memory (the whole source, read once) into dst from offset 0, with the same stops as a
+// copy read from the file: cancel between pieces, the disk full past maxBytes. hash, when given, takes every byte.
+Status WriteHeldBytes(std::string_view bytes, int dst, std::uint64_t maxBytes, const CancelToken& cancel,
+                      Sha256Stream* hash) {
+    constexpr std::size_t kPieceBytes = 1u << 20;
+    for (std::size_t done = 0; done < bytes.size();) {
+        if (cancel.cancelled())
+            return CopyCancelled();
+        std::size_t len = std::min(kPieceBytes, bytes.size() - done);
+        if (maxBytes && done + len > maxBytes)
+            return SystemFailure("Cannot write the copy", ENOSPC);
+        for (std::size_t off = 0; off < len;) {
+            ssize_t w = ::pwrite(dst, bytes.data() + done + off, len - off, static_cast<off_t>(done + off));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return SystemFailure("Cannot write the copy", errno);
+            }
+            off += static_cast<std::size_t>(w);
+        }
+        if (hash)
+            if (Status added = hash->add(bytes.data() + done, len); !added)
+                return added;
+        done += len;
+    }
+    return {};
+}
+
 // The kernel's ways of copying, fastest first; a copy starts at the first one known to work between its two
 // file systems.
 enum class CopyWay { Clone, CopyRange, SendFile, ReadWrite };
@@ -508,14 +536,24 @@ Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint6
 
 } // namespace
 
-Result<std::unique_ptr<SourceFile>> SourceFile::open(const std::string& path) {
+Result<std::unique_ptr<SourceFile>> SourceFile::open(const std::string& path, std::uint64_t holdUpTo) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd)
         return SystemFailure("Cannot open the file", errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return SystemFailure("Cannot open the file", errno);
-    return std::unique_ptr<SourceFile>(new SourceFile(path, std::move(fd), st));
+    std::unique_ptr<SourceFile> source(new SourceFile(path, std::move(fd), st));
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (S_ISREG(st.st_mode) && size > 0 && size <= holdUpTo) {
+        auto whole = HeldBytes::read(source->fd(), 0, static_cast<std::size_t>(size));
+        if (!whole)
+            return whole.failure();
+        // A file cut meanwhile is left to the readers, which read it from the descriptor and tell it.
+        if (whole->whole(size))
+            source->m_whole = std::move(whole.value());
+    }
+    return source;
 }
 
 mode_t SourceFile::copyMode() const {
@@ -598,10 +636,17 @@ Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, st
         hash.emplace(std::move(started.value()));
     }
     bool hashed = false;
-    // The working copy is new, so its offset is 0.
-    Status copied =
-        CopyBytesBetween(source.fd(), source.status().st_dev, m_fd.get(), m_dev, diskFullAfter,
-                         static_cast<std::uint64_t>(source.status().st_size), cancel, hash ? &*hash : nullptr, &hashed);
+    const auto size = static_cast<std::uint64_t>(source.status().st_size);
+    Status copied;
+    if (source.whole().whole(size)) {
+        // Read once already: written from memory, which saves reading the file again.
+        copied = WriteHeldBytes(source.whole().view(), m_fd.get(), diskFullAfter, cancel, hash ? &*hash : nullptr);
+        hashed = hash && copied;
+    } else {
+        // The working copy is new, so its offset is 0.
+        copied = CopyBytesBetween(source.fd(), source.status().st_dev, m_fd.get(), m_dev, diskFullAfter, size, cancel,
+                                  hash ? &*hash : nullptr, &hashed);
+    }
     if (!copied) {
         // Never leave a partial copy behind, not even a hidden one (it is also removed on the way out).
         [[maybe_unused]] int emptied = ::ftruncate(m_fd.get(), 0);

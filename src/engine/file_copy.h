@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/cancel_token.h"
+#include "base/positioned_read.h"
 #include "base/result.h"
 #include "base/unique_fd.h"
 #include "engine/copy_fingerprint.h"
@@ -25,7 +26,9 @@ namespace deckwright {
 class SourceFile {
 public:
     // O_NONBLOCK: a FIFO put where the file was must not hang the run (callers refuse what is not regular).
-    static Result<std::unique_ptr<SourceFile>> open(const std::string& path);
+    // A regular file no larger than holdUpTo bytes is read whole at once: the readers and the copy take its bytes
+    // from memory then, so a small deck is read once.
+    static Result<std::unique_ptr<SourceFile>> open(const std::string& path, std::uint64_t holdUpTo = 0);
     SourceFile(const SourceFile&) = delete;
     SourceFile& operator=(const SourceFile&) = delete;
 
@@ -37,6 +40,8 @@ public:
     mode_t copyMode() const;
     // Whether the path still names this file and it kept the size and times it had when opened.
     bool unchanged() const;
+    // Every byte of the file, when it was read whole at open; else empty.
+    const HeldBytes& whole() const { return m_whole; }
 
 private:
     SourceFile(std::string path, UniqueFd fd, const struct stat& st)
@@ -44,6 +49,7 @@ private:
     std::string m_path;
     UniqueFd m_fd;
     struct stat m_stat {};
+    HeldBytes m_whole;
 };
 
 class PlacementMemo;

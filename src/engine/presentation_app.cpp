@@ -13,8 +13,8 @@ public:
     Result<std::unique_ptr<Presentation>> open(const std::string& path) override {
         return OpenPresentation(path, m_cancel);
     }
-    Result<std::unique_ptr<Presentation>> open(int fd, const std::string& /*path*/) override {
-        return OpenPresentation(fd, m_cancel);
+    Result<std::unique_ptr<Presentation>> open(int fd, const std::string& /*path*/, const HeldBytes& whole) override {
+        return OpenPresentation(fd, m_cancel, whole);
     }
 
 private:

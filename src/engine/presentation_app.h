@@ -2,6 +2,7 @@
 // injects another).
 #pragma once
 
+#include "base/positioned_read.h"
 #include "base/result.h"
 #include "formats/presentation.h"
 
@@ -17,10 +18,12 @@ class PresentationApp {
 public:
     virtual ~PresentationApp() = default;
     virtual Result<std::unique_ptr<Presentation>> open(const std::string& path) = 0;
-    // Opens the file behind fd, which the caller keeps open and owns; path only names it. Applications that
-    // cannot read from a descriptor open the path.
-    virtual Result<std::unique_ptr<Presentation>> open(int fd, const std::string& path) {
+    // Opens the file behind fd, which the caller keeps open and owns; path only names it, and whole holds every
+    // byte of the file when the caller read them already (else it is empty). Applications that cannot read from
+    // a descriptor open the path.
+    virtual Result<std::unique_ptr<Presentation>> open(int fd, const std::string& path, const HeldBytes& whole) {
         (void)fd;
+        (void)whole;
         return open(path);
     }
     // Ends the application; nothing is open afterwards.

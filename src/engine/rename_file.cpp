@@ -18,6 +18,10 @@ namespace deckwright {
 
 namespace {
 
+// Decks up to this size are read whole at once (held per file being read, so per job): the readers find every
+// part in memory and the copy is written from there, so the file is read once instead of twice.
+constexpr std::uint64_t kReadWholeUpTo = 2u << 20;
+
 // Ends the step that threw it with this failure.
 struct StepFailed {
     Failure failure;
@@ -445,11 +449,12 @@ PreparedRename PrepareRename(const QueuedFile& file, const RenameContext& contex
     steps.step(122, [&] {
         if (!app)
             Fail(FailureKind::Unexpected, "The presentation application is not available");
-        // Opened once: the readers read this descriptor and the working copy is filled from it.
-        job.source = Take(SourceFile::open(path));
+        // Opened once: the readers read this descriptor and the working copy is filled from it. A small deck is
+        // read whole at once, and both take its bytes from memory.
+        job.source = Take(SourceFile::open(path, kReadWholeUpTo));
         if (!job.source->regular())
             throw StepFailed{NotAPresentation()};
-        pres = Take(app->open(job.source->fd(), path));
+        pres = Take(app->open(job.source->fd(), path, job.source->whole()));
     });
 
     std::string gathered;

@@ -8,6 +8,7 @@
 #include "formats/ppt/ppt_presentation.h"
 #include "formats/zip_package.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -51,14 +52,21 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path, 
 
 namespace {
 
-Result<std::unique_ptr<Presentation>> OpenDuplicate(UniqueFd fd, const struct stat& st, const CancelToken& cancel) {
+Result<std::unique_ptr<Presentation>> OpenDuplicate(UniqueFd fd, const struct stat& st, const CancelToken& cancel,
+                                                    const HeldBytes& whole) {
     unsigned char head[8] = {};
-    ssize_t n = ::pread(fd.get(), head, sizeof head, 0);
-    if (n < 0)
-        return ReadError(errno);
-    auto got = static_cast<std::size_t>(n);
+    std::size_t got = 0;
+    if (whole.whole(static_cast<std::uint64_t>(st.st_size))) {
+        got = std::min(sizeof head, whole.size());
+        std::memcpy(head, whole.view().data(), got);
+    } else {
+        ssize_t n = ::pread(fd.get(), head, sizeof head, 0);
+        if (n < 0)
+            return ReadError(errno);
+        got = static_cast<std::size_t>(n);
+    }
     if (StartsWith(head, got, kZipLocal, 4) || StartsWith(head, got, kZipEmpty, 4)) {
-        auto package = ZipPackage::open(std::move(fd), static_cast<std::uint64_t>(st.st_size), cancel);
+        auto package = ZipPackage::open(std::move(fd), static_cast<std::uint64_t>(st.st_size), cancel, whole);
         if (!package)
             return package.failure();
         if (IsOdfPackage(*package.value()))
@@ -74,7 +82,8 @@ Result<std::unique_ptr<Presentation>> OpenDuplicate(UniqueFd fd, const struct st
 
 } // namespace
 
-Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const CancelToken& cancel) {
+Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const CancelToken& cancel,
+                                                       const HeldBytes& whole) {
     struct stat st {};
     if (::fstat(callerFd, &st) != 0)
         return ReadError(errno);
@@ -85,7 +94,7 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(int callerFd, const Cance
     if (!fd)
         return SystemFailure("Cannot open the file", errno);
     // Whoever owns the duplicate when memory runs out has closed it on the way out.
-    return Guarded([&] { return OpenDuplicate(std::move(fd), st, cancel); });
+    return Guarded([&] { return OpenDuplicate(std::move(fd), st, cancel, whole); });
 }
 
 } // namespace deckwright

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/cancel_token.h"
+#include "base/positioned_read.h"
 #include "base/result.h"
 #include "formats/presentation.h"
 
@@ -17,6 +18,9 @@ Result<std::unique_ptr<Presentation>> OpenPresentation(const std::string& path,
 // of it, so the caller may close fd at any time, and the file is never opened again by path. The duplicate
 // shares the file offset: copy from fd with positioned calls (pread, copy_file_range with offsets).
 // Long reads give up with a cancelled failure once `cancel` is set; it must outlive the presentation.
-Result<std::unique_ptr<Presentation>> OpenPresentation(int fd, const CancelToken& cancel = NeverCancelled());
+// whole, when it holds every byte of the file as the caller read it, is read instead of the file where the
+// reader can (the zip-based formats).
+Result<std::unique_ptr<Presentation>> OpenPresentation(int fd, const CancelToken& cancel = NeverCancelled(),
+                                                       const HeldBytes& whole = {});
 
 } // namespace deckwright

@@ -52,7 +52,7 @@ Failure DirectoryTooLarge() {
 // Bytes [offset, offset + n) of the file: from the bytes already read when they hold them, else read.
 class FileBytes {
 public:
-    FileBytes(int fd, const std::string& held, std::uint64_t heldAt, std::uint64_t fileSize)
+    FileBytes(int fd, std::string_view held, std::uint64_t heldAt, std::uint64_t fileSize)
         : m_fd(fd), m_held(held), m_heldAt(heldAt), m_end(fileSize) {}
 
     // Up to n bytes; fewer only where the file ends.
@@ -377,24 +377,27 @@ Failure Disagrees(std::string_view name, const char* what) {
 
 } // namespace
 
-Result<ZipDirectory> ReadZipDirectory(int fd, std::uint64_t fileSize) {
+Result<ZipDirectory> ReadZipDirectory(int fd, std::uint64_t fileSize, const HeldBytes& whole) {
     ZipDirectory d;
     d.fileSize = fileSize;
-    auto tailBytes = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kTailBytes));
-    d.tailOffset = fileSize - tailBytes;
-    auto tail = ReadAt(fd, d.tailOffset, tailBytes);
-    if (!tail)
-        return tail.failure();
-    d.tail = std::move(tail.value());
-    if (d.tail.size() != tailBytes) {
-        // The size was taken when the file was opened: it has been cut since.
-        Failure shorter = damaged("the file is shorter than its size says");
-        shorter.kind = FailureKind::SourceChanged;
-        return shorter;
+    if (whole.whole(fileSize)) {
+        d.tail = whole;
+    } else {
+        auto tailBytes = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kTailBytes));
+        auto tail = HeldBytes::read(fd, fileSize - tailBytes, tailBytes);
+        if (!tail)
+            return tail.failure();
+        d.tail = std::move(tail.value());
+        if (d.tail.size() != tailBytes) {
+            // The size was taken when the file was opened: it has been cut since.
+            Failure shorter = damaged("the file is shorter than its size says");
+            shorter.kind = FailureKind::SourceChanged;
+            return shorter;
+        }
     }
-    FileBytes file(fd, d.tail, d.tailOffset, fileSize);
+    FileBytes file(fd, d.tail.view(), d.tail.offset(), fileSize);
 
-    auto end = FindEndRecord(d.tail, d.tailOffset, fileSize);
+    auto end = FindEndRecord(d.tail.view(), d.tail.offset(), fileSize);
     if (!end)
         return end.failure();
     if (!end.value()) {
@@ -403,7 +406,6 @@ Result<ZipDirectory> ReadZipDirectory(int fd, std::uint64_t fileSize) {
             return walked.failure();
         walked->fileSize = fileSize;
         walked->tail = std::move(d.tail);
-        walked->tailOffset = d.tailOffset;
         if (Status s = CheckEntries(walked.value()); !s)
             return s.failure();
         return walked;

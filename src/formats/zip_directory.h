@@ -2,6 +2,7 @@
 // and (as each part is read) its local header.
 #pragma once
 
+#include "base/positioned_read.h"
 #include "base/result.h"
 
 #include <cstddef>
@@ -32,10 +33,9 @@ struct ZipDirectory {
     std::vector<ZipEntryInfo> entries; // in directory order
     std::uint64_t fileSize = 0;
     std::uint64_t entriesEnd = 0; // where the entries' data ends (the directory's offset)
-    // The bytes at the end of the file that were read to find the directory (the whole of a small file), kept so
-    // that reads falling inside them need no system call.
-    std::string tail;
-    std::uint64_t tailOffset = 0;
+    // The bytes at the end of the file that were read to find the directory (the whole of a small file, or the
+    // whole file as the caller held it), kept so that reads falling inside them need no system call.
+    HeldBytes tail;
     // No end record was there: the entries were found by walking the local headers from the start ...
     bool recovered = false;
     // ... and the walk ended inside an entry, so the parts after it are not there.
@@ -50,7 +50,8 @@ inline constexpr std::size_t kZipLocalHeaderBytes = 30;
 // other's comment, a directory or an entry outside the file, entries that overlap, a name that appears twice.
 // Without any end record, the entries are those the local headers give, read from the start under the same
 // limits. Local headers are not read here: see CheckLocalHeader.
-Result<ZipDirectory> ReadZipDirectory(int fd, std::uint64_t fileSize);
+// whole, when it holds every byte of the file, is read instead of the file.
+Result<ZipDirectory> ReadZipDirectory(int fd, std::uint64_t fileSize, const HeldBytes& whole = {});
 
 // Checks the local header of entry i against the directory, given bytes of the file from the entry's offset on
 // (at least its fixed part and name where the file has them), and returns the offset of the entry's data.

@@ -134,13 +134,14 @@ zip_int64_t SourceCallback(void* state, void* data, zip_uint64_t length, zip_sou
 
 } // namespace
 
-Result<std::unique_ptr<ZipPackage>> ZipPackage::open(UniqueFd fd, std::uint64_t fileSize, const CancelToken& cancel) {
+Result<std::unique_ptr<ZipPackage>> ZipPackage::open(UniqueFd fd, std::uint64_t fileSize, const CancelToken& cancel,
+                                                     const HeldBytes& whole) {
     // Without memory for the package, fd is closed on the way out all the same.
     std::unique_ptr<ZipPackage> package(new (std::nothrow) ZipPackage(std::move(fd), cancel));
     if (!package)
         return OutOfMemory();
     return Guarded([&]() -> Result<std::unique_ptr<ZipPackage>> {
-        auto directory = ReadZipDirectory(package->m_fd.get(), fileSize);
+        auto directory = ReadZipDirectory(package->m_fd.get(), fileSize, whole);
         if (!directory)
             return directory.failure();
         package->m_dir = std::move(directory.value());
@@ -298,10 +299,11 @@ std::int64_t ZipPackage::sourceCommand(void* data, std::uint64_t length, int com
 // read, or read now (up to the end of that part, at most kReadAheadBytes at a time).
 Result<std::string_view> ZipPackage::fileBytes(std::uint64_t offset, std::size_t n) {
     // The bytes read with the directory reach to the end of the file, so whatever they hold is all there is.
-    if (offset >= m_dir.tailOffset && offset - m_dir.tailOffset <= m_dir.tail.size())
-        return std::string_view(m_dir.tail).substr(static_cast<std::size_t>(offset - m_dir.tailOffset), n);
-    if (offset >= m_windowAt && offset + n <= m_windowAt + m_window.size())
-        return std::string_view(m_window).substr(static_cast<std::size_t>(offset - m_windowAt), n);
+    const std::uint64_t tailAt = m_dir.tail.offset();
+    if (offset >= tailAt && offset - tailAt <= m_dir.tail.size())
+        return m_dir.tail.view().substr(static_cast<std::size_t>(offset - tailAt), n);
+    if (offset >= m_window.offset() && offset + n <= m_window.offset() + m_window.size())
+        return m_window.view().substr(static_cast<std::size_t>(offset - m_window.offset()), n);
     if (m_cancel.cancelled()) {
         m_cancelled = true;
         return ReadCancelled();
@@ -313,16 +315,15 @@ Result<std::string_view> ZipPackage::fileBytes(std::uint64_t offset, std::size_t
     if (after != m_extents.begin())
         end = std::max(end, std::prev(after)->second);
     end = std::min<std::uint64_t>(end, offset + std::max<std::uint64_t>(n, kReadAheadBytes));
-    if (m_dir.tailOffset >= offset + n && end > m_dir.tailOffset)
-        end = m_dir.tailOffset; // those bytes are held already
-    auto got = ReadAt(m_fd.get(), offset, static_cast<std::size_t>(end - offset));
+    if (tailAt >= offset + n && end > tailAt)
+        end = tailAt; // those bytes are held already
+    auto got = HeldBytes::read(m_fd.get(), offset, static_cast<std::size_t>(end - offset));
     if (!got) {
         m_readFailure = got.failure();
         return got.failure();
     }
     m_window = std::move(got.value());
-    m_windowAt = offset;
-    return std::string_view(m_window).substr(0, n);
+    return m_window.view().substr(0, n);
 }
 
 // The checked directory placed the entries inside the file: it has been cut since.

@@ -81,9 +81,11 @@ class ZipPackage {
 public:
     // Keeps fd (closed with the package). The directory is read at once, the parts on demand, never the file as
     // a whole (unless it is small enough to come with the directory's read).
-    // Reads give up with a cancelled failure once `cancel` is set; it must outlive the package.
+    // Reads give up with a cancelled failure once `cancel` is set; it must outlive the package. whole, when it
+    // holds every byte of the file, is read instead of the file.
     static Result<std::unique_ptr<ZipPackage>> open(UniqueFd fd, std::uint64_t fileSize,
-                                                    const CancelToken& cancel = NeverCancelled());
+                                                    const CancelToken& cancel = NeverCancelled(),
+                                                    const HeldBytes& whole = {});
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;
@@ -133,8 +135,7 @@ private:
     std::optional<Failure> m_libzipFailure; // libzip could not open the directory
 
     // File bytes read ahead for the part being read, up to its end.
-    std::string m_window;
-    std::uint64_t m_windowAt = 0;
+    HeldBytes m_window;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_extents; // each entry's offset and limit, in file order
     std::optional<Failure> m_readFailure;                           // why the last file read for libzip failed
     bool m_cancelled = false;

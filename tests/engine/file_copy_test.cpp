@@ -58,7 +58,8 @@ TEST(WorkingCopy, FailedCopyLeavesNothingAndOriginalUntouched) {
 
 TEST(WorkingCopy, FingerprintIsThatOfTheCopyWhicheverWayItWasMade) {
     // Within one file system the kernel copies and the copy is read back; into another (a tmpfs where there is
-    // one) the bytes go through a buffer and are hashed on their way, over several reads for the long one.
+    // one) the bytes go through a buffer and are hashed on their way, over several reads for the long one. A
+    // source read whole at open is written from memory, in pieces for the long one.
     TempDir dir;
     std::vector<std::string> folders = {dir.path()};
     struct stat here {
@@ -69,21 +70,23 @@ TEST(WorkingCopy, FingerprintIsThatOfTheCopyWhicheverWayItWasMade) {
     const std::string sizes[] = {"", "abc", std::string((3u << 20) + 7, 'x')};
     for (const std::string& folder : folders)
         for (const std::string& bytes : sizes)
-            for (bool fingerprinted : {true, false}) {
-                SCOPED_TRACE(folder + ", " + std::to_string(bytes.size()) + " bytes" +
-                             (fingerprinted ? ", hashed while filled" : ""));
-                std::string path = dir.file("source");
-                WriteFile(path, bytes);
-                auto source = SourceFile::open(path);
-                ASSERT_TRUE(source.ok()) << source.error();
-                auto copy = WorkingCopy::create(folder);
-                ASSERT_TRUE(copy.ok()) << copy.error();
-                ASSERT_TRUE(copy.value()->fill(*source.value(), NeverCancelled(), 0, fingerprinted).ok());
-                auto print = copy.value()->fingerprint();
-                ASSERT_TRUE(print.ok()) << print.error();
-                EXPECT_EQ(print.value(), (CopyFingerprint{bytes.size(), Sha256Hex(bytes).value()}));
-                EXPECT_EQ(ReadFile(copy.value()->path()), bytes);
-            }
+            for (bool fingerprinted : {true, false})
+                for (bool held : {true, false}) {
+                    SCOPED_TRACE(folder + ", " + std::to_string(bytes.size()) + " bytes" +
+                                 (fingerprinted ? ", hashed while filled" : "") + (held ? ", held in memory" : ""));
+                    std::string path = dir.file("source");
+                    WriteFile(path, bytes);
+                    auto source = SourceFile::open(path, held ? bytes.size() : 0);
+                    ASSERT_TRUE(source.ok()) << source.error();
+                    EXPECT_EQ(source.value()->whole().whole(bytes.size()), held && !bytes.empty());
+                    auto copy = WorkingCopy::create(folder);
+                    ASSERT_TRUE(copy.ok()) << copy.error();
+                    ASSERT_TRUE(copy.value()->fill(*source.value(), NeverCancelled(), 0, fingerprinted).ok());
+                    auto print = copy.value()->fingerprint();
+                    ASSERT_TRUE(print.ok()) << print.error();
+                    EXPECT_EQ(print.value(), (CopyFingerprint{bytes.size(), Sha256Hex(bytes).value()}));
+                    EXPECT_EQ(ReadFile(copy.value()->path()), bytes);
+                }
 }
 
 TEST(WorkingCopy, PermissionsAreKeptWhereTheFileSystemStoresThemAndNeverCostTheCopy) {

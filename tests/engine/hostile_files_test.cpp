@@ -762,13 +762,34 @@ const std::vector<Row> kRows = {
     {"odp-markup-over-limit", "odp", Kind::TooLarge,
      [](const std::string& path) {
          // Counted on every parse, also of the beginning that holds the first page.
-         std::string many = "<office:automatic-styles>";
+         std::string many = "<office:font-face-decls>";
          for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
              many += "<a/>";
-         many += "</office:automatic-styles><office:body>";
+         many += "</office:font-face-decls><office:body>";
          RawZip(Raw(OdpEntries(Replaced(OdpContent(), "<office:body>", many)))).save(path);
          return kDamaged + "content.xml holds more than " + std::to_string(limits::kMaxXmlMarkup) +
                 " tags and attributes";
+     }},
+    {"odp-automatic-styles-never-parsed", "odp", kReads,
+     [](const std::string& path) {
+         // No reader looks at the automatic styles, so they are left out of every parse: markup past the limit
+         // there costs nothing, and so do styles broken after the first page was written.
+         std::string many = "<office:automatic-styles>";
+         for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
+             many += "<a/>";
+         many += "<style:style style:name=\"x\" a=\"></office:automatic-styles><office:body>";
+         RawZip(Raw(OdpEntries(Replaced(OdpContent(), "<office:body>", many)))).save(path);
+         return kBaseText;
+     }},
+    {"odp-automatic-styles-after-a-comment", "odp", kReads,
+     [](const std::string& path) {
+         // A comment before them could hide or fake their tags: then they are parsed like the rest.
+         RawZip(Raw(OdpEntries(
+                    Replaced(OdpContent(), "<office:body>",
+                             "<!-- <office:automatic-styles> --><office:automatic-styles><style:style/>"
+                             "</office:automatic-styles><office:body>"))))
+             .save(path);
+         return kBaseText;
      }},
     {"odp-case-variant-part-names", "odp", kReads,
      [](const std::string& path) {

@@ -2,6 +2,9 @@
 #include "formats/odp/odf_part_parser.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace deckwright {
 
@@ -54,6 +57,92 @@ bool EndsAfterPage(pugi::xml_node root, std::string_view endTagName, int n) {
         if (d.name() == endTagName)
             return false;
     return true;
+}
+
+constexpr std::string_view kAutomaticStylesStart = "<office:automatic-styles";
+constexpr std::string_view kAutomaticStylesEnd = "</office:automatic-styles>";
+
+// The end of the tag that starts at `at` ('<'): just past its '>', skipping quoted attribute values; npos when the
+// bytes end first. *selfClosing tells "<name .../>".
+std::size_t TagEnd(std::string_view bytes, std::size_t at, bool* selfClosing) {
+    char quote = 0;
+    for (std::size_t i = at + 1; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            *selfClosing = bytes[i - 1] == '/';
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Where a part's automatic styles lie, as the bytes to leave out of a parse: no reader looks at them, and
+// LibreOffice writes about a hundred kilobytes of them before the first page, which would otherwise be parsed on
+// every read. Only a span that is certainly the whole element and a child of the root is given: the bytes before
+// it hold nothing but tags (no comment, CDATA, doctype or processing instruction past the XML declaration, which
+// could hide or fake a tag), it opens directly inside the root element, and no comment, CDATA, instruction or
+// second start of it comes before its first end tag. Whatever its prefix stands for, an element of that name is
+// none a reader looks for, so leaving it out changes no text.
+std::optional<std::pair<std::size_t, std::size_t>> AutomaticStylesSpan(std::string_view bytes) {
+    const std::size_t start = bytes.find(kAutomaticStylesStart);
+    if (start == std::string_view::npos || start + kAutomaticStylesStart.size() >= bytes.size())
+        return std::nullopt;
+    const char after = bytes[start + kAutomaticStylesStart.size()];
+    if (after != '>' && after != ' ' && after != '\t' && after != '\r' && after != '\n')
+        return std::nullopt;
+    int depth = 0;
+    bool first = true;
+    for (std::size_t at = bytes.find('<'); at < start; at = bytes.find('<', at)) {
+        const char next = bytes[at + 1];
+        if (next == '!' || (next == '?' && !first))
+            return std::nullopt;
+        first = false;
+        if (next == '?') {
+            at = bytes.find("?>", at);
+            if (at >= start)
+                return std::nullopt;
+            at += 2;
+            continue;
+        }
+        bool selfClosing = false;
+        const std::size_t end = TagEnd(bytes, at, &selfClosing);
+        if (end > start)
+            return std::nullopt;
+        depth += next == '/' ? -1 : selfClosing ? 0 : 1;
+        at = end;
+    }
+    bool selfClosing = false;
+    const std::size_t inside = TagEnd(bytes, start, &selfClosing);
+    if (depth != 1 || inside == std::string_view::npos || selfClosing)
+        return std::nullopt;
+    // One pass over the tags inside, to the first end tag of the element.
+    for (std::size_t at = bytes.find('<', inside); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
+        const std::string_view tag = bytes.substr(at);
+        if (tag.size() < 2 || tag[1] == '!' || tag[1] == '?' || tag.starts_with(kAutomaticStylesStart))
+            return std::nullopt;
+        if (tag.starts_with(kAutomaticStylesEnd))
+            return std::make_pair(start, at + kAutomaticStylesEnd.size());
+    }
+    return std::nullopt;
+}
+
+// ParseXmlPrefix of the bytes, leaving the automatic styles out where they can safely be (see AutomaticStylesSpan).
+Result<std::optional<XmlPart>> ParsePrefixWithoutStyles(const std::string& name, std::string_view bytes,
+                                                        bool* cut = nullptr) {
+    auto span = AutomaticStylesSpan(bytes);
+    if (!span)
+        return ParseXmlPrefix(name, bytes, XmlSpace::Keep, cut);
+    std::string kept;
+    kept.reserve(bytes.size() - (span->second - span->first));
+    kept.append(bytes.substr(0, span->first)).append(bytes.substr(span->second));
+    auto parsed = ParseXmlPrefix(name, kept, XmlSpace::Keep, cut);
+    if (!parsed) // told again from the part's own bytes, so that the offsets in it are the part's
+        return ParseXmlPrefix(name, bytes, XmlSpace::Keep, cut);
+    return parsed;
 }
 
 } // namespace
@@ -134,7 +223,7 @@ Status OdfPartParser::readPages(int n) {
         if (m_ended && !m_wholeTried) {
             m_wholeTried = true;
             bool cut = false;
-            auto whole = ParseXmlPrefix(m_name, m_bytes, XmlSpace::Keep, &cut);
+            auto whole = ParsePrefixWithoutStyles(m_name, m_bytes, &cut);
             if (!whole)
                 return stick(whole.failure());
             if (whole.value() && !cut) {
@@ -156,7 +245,7 @@ Status OdfPartParser::readPages(int n) {
             continue;
         if (++m_tries > kMaxPrefixTries)
             return readAll();
-        auto parsed = ParseXmlPrefix(m_name, std::string_view(m_bytes).substr(0, *end), XmlSpace::Keep);
+        auto parsed = ParsePrefixWithoutStyles(m_name, std::string_view(m_bytes).substr(0, *end));
         if (!parsed)
             return stick(parsed.failure());
         if (parsed.value() && EndsAfterPage(parsed.value()->root(), tag, n))
