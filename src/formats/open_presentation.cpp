@@ -76,7 +76,7 @@ Result<std::unique_ptr<Presentation>> OpenDuplicate(UniqueFd fd, const struct st
     if (StartsAsXml(fd.get()))
         return OpenFlatOdpPresentation(std::move(fd), cancel);
     if (StartsWith(head, got, kOle2, 8))
-        return OpenPptPresentation(std::move(fd), cancel);
+        return OpenPptPresentation(std::move(fd), cancel, nullptr, whole);
     return NotAPresentation();
 }
 

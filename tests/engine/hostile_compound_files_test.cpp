@@ -2,6 +2,7 @@
 #include "base/limits.h"
 #include "formats/open_presentation.h"
 #include "support/fixtures.h"
+#include "support/held_open.h"
 #include "support/ppt_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,8 @@ struct Case {
 };
 
 // What the reader first fails on: opening, or reading any slide, header or footer.
-std::optional<Failure> FirstFailure(const std::string& path) {
-    auto p = OpenPresentation(path);
+std::optional<Failure> FirstFailure(const std::string& path, ReadFrom from = ReadFrom::File) {
+    auto p = OpenPresentationFrom(path, from);
     if (!p)
         return p.failure();
     auto count = p.value()->slideCount();
@@ -369,13 +370,16 @@ TEST_P(HostileCompoundFiles, FailWithTheirDescription) {
     Hostile h = GetParam().make();
     std::string path = dir.file(std::string(GetParam().name) + ".ppt");
     WriteFile(path, h.bytes);
-    auto got = FirstFailure(path);
-    ASSERT_TRUE(got) << "read without failing";
-    if (h.wholeDescription)
-        EXPECT_EQ(got->description, h.expected);
-    else
-        EXPECT_EQ(got->description.substr(0, h.expected.size()), h.expected) << got->description;
-    EXPECT_EQ(static_cast<int>(got->kind), static_cast<int>(GetParam().kind)) << "the kind of " << got->description;
+    for (ReadFrom from : {ReadFrom::File, ReadFrom::HeldBytes}) {
+        SCOPED_TRACE(NameOf(from));
+        auto got = FirstFailure(path, from);
+        ASSERT_TRUE(got) << "read without failing";
+        if (h.wholeDescription)
+            EXPECT_EQ(got->description, h.expected);
+        else
+            EXPECT_EQ(got->description.substr(0, h.expected.size()), h.expected) << got->description;
+        EXPECT_EQ(static_cast<int>(got->kind), static_cast<int>(GetParam().kind)) << "the kind of " << got->description;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CompoundFiles, HostileCompoundFiles, ::testing::ValuesIn(kCases), [](const auto& info) {

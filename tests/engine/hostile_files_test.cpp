@@ -4,6 +4,7 @@
 #include "formats/open_presentation.h"
 #include "formats/zip_package.h"
 #include "support/fixtures.h"
+#include "support/held_open.h"
 #include "support/ppt_fixtures.h"
 #include "support/raw_zip.h"
 #include "support/slide_shapes.h"
@@ -51,8 +52,8 @@ void PrintTo(const Reading& r, std::ostream* os) {
         << r.text << "\"";
 }
 
-Reading Outcome(const std::string& path) {
-    auto opened = OpenPresentation(path);
+Reading Outcome(const std::string& path, ReadFrom from = ReadFrom::File) {
+    auto opened = OpenPresentationFrom(path, from);
     auto all = opened ? ReadAllText(*opened.value(), 1) : Result<AllText>(opened.failure());
     if (!all)
         return Reading{all.kind(), all.error()};
@@ -853,7 +854,8 @@ TEST_P(HostileFiles, GiveTheirExpectedOutcome) {
     TempDir dir;
     std::string path = dir.file(std::string(GetParam().name) + "." + GetParam().extension);
     std::string expected = GetParam().write(path);
-    EXPECT_EQ(Outcome(path), (Reading{GetParam().kind, expected}));
+    for (ReadFrom from : {ReadFrom::File, ReadFrom::HeldBytes})
+        EXPECT_EQ(Outcome(path, from), (Reading{GetParam().kind, expected})) << NameOf(from);
 }
 
 INSTANTIATE_TEST_SUITE_P(ZipXmlAndPackages, HostileFiles, ::testing::ValuesIn(kRows), [](const auto& info) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace deckwright {
@@ -130,8 +131,9 @@ Result<std::string> CfbStream::read(std::uint64_t offset, std::size_t length) {
 
 // ---- CompoundFile ----
 
-Result<std::unique_ptr<CompoundFile>> CompoundFile::open(UniqueFd fd, const CancelToken& cancel) {
-    std::unique_ptr<CompoundFile> file(new CompoundFile(std::move(fd), cancel));
+Result<std::unique_ptr<CompoundFile>> CompoundFile::open(UniqueFd fd, const CancelToken& cancel,
+                                                         const HeldBytes& whole) {
+    std::unique_ptr<CompoundFile> file(new CompoundFile(std::move(fd), cancel, whole));
     if (Status s = file->readHeader(); !s)
         return s.failure();
     if (Status s = file->loadFat(); !s)
@@ -141,9 +143,20 @@ Result<std::unique_ptr<CompoundFile>> CompoundFile::open(UniqueFd fd, const Canc
     return file;
 }
 
+Result<std::size_t> CompoundFile::readAt(std::uint64_t offset, char* out, std::size_t n) {
+    if (m_whole.empty())
+        return ReadAt(m_fd.get(), offset, out, n);
+    std::string_view bytes = m_whole.view();
+    if (offset >= bytes.size())
+        return std::size_t(0);
+    std::string_view part = bytes.substr(static_cast<std::size_t>(offset), n);
+    std::memcpy(out, part.data(), part.size());
+    return part.size();
+}
+
 Status CompoundFile::readSector(std::uint32_t sector, std::size_t from, std::size_t length, char* out) {
     std::uint64_t at = (std::uint64_t(sector) + 1) * m_sectorSize + from;
-    auto got = ReadAt(m_fd.get(), at, out, length);
+    auto got = readAt(at, out, length);
     if (!got)
         return got.failure();
     if (got.value() < length)
@@ -174,10 +187,12 @@ Status CompoundFile::readHeader() {
     if (::fstat(m_fd.get(), &st) != 0)
         return ReadError(errno);
     m_fileSize = static_cast<std::uint64_t>(st.st_size);
+    if (!m_whole.whole(m_fileSize))
+        m_whole = {};
     if (m_fileSize < kHeaderSize)
         return cfbDamaged("the file is shorter than its 512-byte header");
     std::string header(kHeaderSize, '\0');
-    auto got = ReadAt(m_fd.get(), 0, header.data(), kHeaderSize);
+    auto got = readAt(0, header.data(), kHeaderSize);
     if (!got)
         return got.failure();
     if (got.value() < kHeaderSize)

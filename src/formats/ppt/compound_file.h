@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/cancel_token.h"
+#include "base/positioned_read.h"
 #include "base/result.h"
 #include "base/unique_fd.h"
 
@@ -43,8 +44,10 @@ private:
 class CompoundFile {
 public:
     // Keeps fd. Reads the header, the FAT and the root storage's entries; nothing else. Reads give up with a
-    // cancelled failure once `cancel` is set; it must outlive the file.
-    static Result<std::unique_ptr<CompoundFile>> open(UniqueFd fd, const CancelToken& cancel = NeverCancelled());
+    // cancelled failure once `cancel` is set; it must outlive the file. whole, when it holds every byte of the
+    // file, is read instead of the file.
+    static Result<std::unique_ptr<CompoundFile>> open(UniqueFd fd, const CancelToken& cancel = NeverCancelled(),
+                                                      const HeldBytes& whole = {});
     CompoundFile(const CompoundFile&) = delete;
     CompoundFile& operator=(const CompoundFile&) = delete;
 
@@ -63,7 +66,10 @@ private:
     };
     static constexpr std::uint32_t kNoOwner = 0;
 
-    CompoundFile(UniqueFd fd, const CancelToken& cancel) : m_fd(std::move(fd)), m_cancel(cancel) {}
+    CompoundFile(UniqueFd fd, const CancelToken& cancel, const HeldBytes& whole)
+        : m_fd(std::move(fd)), m_cancel(cancel), m_whole(whole) {}
+    // Up to n bytes at offset, from the held bytes when there are any, else read.
+    Result<std::size_t> readAt(std::uint64_t offset, char* out, std::size_t n);
     Status readHeader();
     Status loadFat();
     Status readRootEntries();
@@ -78,6 +84,7 @@ private:
 
     UniqueFd m_fd;
     const CancelToken& m_cancel;
+    HeldBytes m_whole; // every byte of the file when the caller held them, else empty
     std::uint64_t m_fileSize = 0;
     int m_majorVersion = 3;
     std::uint32_t m_sectorSize = 512;

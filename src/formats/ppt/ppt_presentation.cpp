@@ -1428,9 +1428,9 @@ Result<DocumentIndex> IndexDocument(CompoundFile& file, CfbStream& doc, PptReadC
 
 } // namespace
 
-Result<std::unique_ptr<Presentation>> OpenPptPresentation(UniqueFd fd, const CancelToken& cancel,
-                                                          PptReadCounts* counts) {
-    auto file = CompoundFile::open(std::move(fd), cancel);
+Result<std::unique_ptr<Presentation>> OpenPptPresentation(UniqueFd fd, const CancelToken& cancel, PptReadCounts* counts,
+                                                          const HeldBytes& whole) {
+    auto file = CompoundFile::open(std::move(fd), cancel, whole);
     if (!file)
         return file.failure();
     CompoundFile& cfb = *file.value();

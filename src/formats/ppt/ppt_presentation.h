@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/cancel_token.h"
+#include "base/positioned_read.h"
 #include "base/unique_fd.h"
 #include "formats/presentation.h"
 
@@ -18,7 +19,8 @@ struct PptReadCounts {
 // Keeps fd, opened read-only. An OLE2 file without a "PowerPoint Document" stream is "Not a presentation
 // file"; an encrypted presentation, or an encrypted OOXML package, is password-protected.
 // Reads give up once `cancel` is set (it must outlive the presentation); `counts`, when given, is added to.
+// whole, when it holds every byte of the file, is read instead of the file.
 Result<std::unique_ptr<Presentation>> OpenPptPresentation(UniqueFd fd, const CancelToken& cancel = NeverCancelled(),
-                                                          PptReadCounts* counts = nullptr);
+                                                          PptReadCounts* counts = nullptr, const HeldBytes& whole = {});
 
 } // namespace deckwright
