@@ -141,7 +141,7 @@ Result<std::optional<XmlPart>> Parse(std::string name, std::string_view bytes, X
 
 } // namespace
 
-Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space) {
+Result<XmlPart> ParseXmlPart(std::string name, std::string_view bytes, XmlSpace space) {
     auto parsed = Parse(std::move(name), bytes, space, false);
     if (!parsed)
         return parsed.failure();

@@ -24,7 +24,7 @@ struct XmlPart {
 enum class XmlSpace { DropBetweenElements, Keep };
 
 // Parses bytes of the named part. A DOCTYPE, malformed XML or nesting deeper than the limit fails.
-Result<XmlPart> ParseXmlPart(std::string name, std::string bytes, XmlSpace space = XmlSpace::DropBetweenElements);
+Result<XmlPart> ParseXmlPart(std::string name, std::string_view bytes, XmlSpace space = XmlSpace::DropBetweenElements);
 
 // Parses the first bytes of a part, which may end inside open elements (*cut says whether they did; which ones, the
 // caller has to tell from the tree). The limits and checks are those of ParseXmlPart and their failures are final;

@@ -2,6 +2,7 @@
 #include "formats/odp/odf_part_parser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -161,10 +162,27 @@ pugi::xml_node OdfPartParser::page(int n) const {
     return m_pages[static_cast<std::size_t>(n - 1)];
 }
 
+char* OdfPartParser::Inflated::room(std::size_t n) {
+    if (m_capacity - m_size < n) {
+        std::size_t capacity = std::max(m_size + n, 2 * m_capacity);
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_size)
+            std::memcpy(data.get(), m_data.get(), m_size);
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+    return m_data.get() + m_size;
+}
+
+void OdfPartParser::Inflated::release() {
+    m_data.reset();
+    m_size = m_capacity = 0;
+}
+
 void OdfPartParser::detach() {
     m_source = nullptr;
     m_detached = true;
-    std::string().swap(m_bytes);
+    m_bytes.release();
 }
 
 Status OdfPartParser::pull() {
@@ -173,12 +191,10 @@ Status OdfPartParser::pull() {
         return fail(FailureKind::Unexpected, m_name + " is no longer open for reading");
     // A short block is usually the last: one more read makes sure, so that a small part is parsed once, whole.
     for (int reads = 0; reads < 2 && !m_ended; ++reads) {
-        std::size_t had = m_bytes.size();
-        m_bytes.resize(had + kBlockBytes);
-        auto got = m_source(m_bytes.data() + had, kBlockBytes);
-        m_bytes.resize(had + (got ? got.value() : 0));
+        auto got = m_source(m_bytes.room(kBlockBytes), kBlockBytes);
         if (!got)
             return got.failure();
+        m_bytes.grew(got.value());
         if (got.value() == 0) {
             m_ended = true;
             m_source = nullptr;
@@ -191,7 +207,7 @@ Status OdfPartParser::pull() {
 
 // The end of the next end tag whose local name is "page" ("</page>" or "</prefix:page>"), with the tag's name.
 std::optional<std::size_t> OdfPartParser::nextPageEnd(std::string_view* tag) {
-    std::string_view bytes = m_bytes;
+    std::string_view bytes = m_bytes.view();
     for (std::size_t at = bytes.find("page>", m_searchFrom); at != std::string_view::npos;
          at = bytes.find("page>", at + 1)) {
         std::size_t start = at;
@@ -223,11 +239,11 @@ Status OdfPartParser::readPages(int n) {
         if (m_ended && !m_wholeTried) {
             m_wholeTried = true;
             bool cut = false;
-            auto whole = ParsePrefixWithoutStyles(m_name, m_bytes, &cut);
+            auto whole = ParsePrefixWithoutStyles(m_name, m_bytes.view(), &cut);
             if (!whole)
                 return stick(whole.failure());
             if (whole.value() && !cut) {
-                std::string().swap(m_bytes);
+                m_bytes.release();
                 return take(std::move(*whole.value()), true);
             }
         }
@@ -245,7 +261,7 @@ Status OdfPartParser::readPages(int n) {
             continue;
         if (++m_tries > kMaxPrefixTries)
             return readAll();
-        auto parsed = ParsePrefixWithoutStyles(m_name, std::string_view(m_bytes).substr(0, *end));
+        auto parsed = ParsePrefixWithoutStyles(m_name, m_bytes.view().substr(0, *end));
         if (!parsed)
             return stick(parsed.failure());
         if (parsed.value() && EndsAfterPage(parsed.value()->root(), tag, n))
@@ -261,8 +277,8 @@ Status OdfPartParser::readAll() {
     while (!m_ended)
         if (Status pulled = pull(); !pulled)
             return stick(pulled.failure());
-    auto parsed = ParseXmlPart(m_name, std::move(m_bytes), XmlSpace::Keep);
-    m_bytes.clear();
+    auto parsed = ParseXmlPart(m_name, m_bytes.view(), XmlSpace::Keep);
+    m_bytes.release();
     if (!parsed)
         return stick(parsed.failure());
     return take(std::move(parsed.value()), true);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +59,23 @@ private:
 
     std::string m_name;
     ByteSource m_source;
-    std::string m_bytes; // inflated so far
+    // The bytes inflated so far, grown without first zero-filling the room a read is about to fill.
+    class Inflated {
+    public:
+        // Room for n more bytes at the end; grew(k) then keeps k of them.
+        char* room(std::size_t n);
+        void grew(std::size_t k) { m_size += k; }
+        std::string_view view() const { return {m_data.get(), m_size}; }
+        std::size_t size() const { return m_size; }
+        void release();
+
+    private:
+        std::unique_ptr<char[]> m_data;
+        std::size_t m_size = 0;
+        std::size_t m_capacity = 0;
+    };
+
+    Inflated m_bytes;
     bool m_ended = false;
     bool m_detached = false;
     bool m_wholeTried = false;
