@@ -125,16 +125,16 @@ run() {
 }
 
 run "2000 small .pptx (JS generator)" 1.3 "$work/small/*.pptx"
-run "200 medium .pptx" 2.0 "$work/medium/*.pptx"
+run "200 medium .pptx" 1.5 "$work/medium/*.pptx"
 run "20 large .pptx" 1.1 "$work/large/*.pptx"
 run "300 .ppt" 1.5 "$work/ppt/*.ppt"
 run "300 .odp (LibreOffice)" 1.7 "$work/odp/*.odp"
 if [ -n "$(ls "$work/real")" ]; then
-    run "$(ls "$work/real" | wc -l) real files" 2.0 "$work/real/*"
+    run "$(ls "$work/real" | wc -l) real files" 1.5 "$work/real/*"
 else
     echo "real files: $corpus not present, skipped"
 fi
-run "tree 50000 files, 1500 decks" 1.7 "" "$work/tree"
+run "tree 50000 files, 1500 decks" 1.5 "" "$work/tree"
 # Every small deck under one name (their first word), so each copy meets all its namesakes: no goal, a watch
 # that this stays linear.
 run "2000 small .pptx, one name" 0 "$work/small/*.pptx" "" 1

@@ -459,6 +459,17 @@ namespace {
 // hash, when given, is for the copy's fingerprint: where the copy would go through sendfile it goes through a
 // buffer instead, which hash takes every byte from (reading the copy back after sendfile costs more); *hashed
 // then says the hash holds the whole copy. Copies the kernel makes without a buffer leave it unset.
+// Whether dst became a clone of src sharing its extents (btrfs, XFS): a copy that costs neither time nor room, so
+// it is tried even when the bytes are in memory already. A pair of file systems that refuses is not asked again.
+bool Cloned(int src, dev_t srcDev, int dst, dev_t dstDev) {
+    if (srcDev == 0 || dstDev == 0 || g_copyWays.first(srcDev, dstDev) != CopyWay::Clone)
+        return false;
+    if (::ioctl(dst, FICLONE, src) == 0)
+        return true;
+    g_copyWays.refused(srcDev, dstDev, CopyWay::Clone);
+    return false;
+}
+
 Status CopyBytesBetween(int src, dev_t srcDev, int dst, dev_t dstDev, std::uint64_t maxBytes, std::uint64_t knownSize,
                         const CancelToken& cancel, Sha256Stream* hash, bool* hashed) {
     const bool known = srcDev != 0 && dstDev != 0 && !maxBytes;
@@ -639,8 +650,14 @@ Status WorkingCopy::fill(const SourceFile& source, const CancelToken& cancel, st
     const auto size = static_cast<std::uint64_t>(source.status().st_size);
     Status copied;
     if (source.whole().whole(size)) {
-        // Read once already: written from memory, which saves reading the file again.
-        copied = WriteHeldBytes(source.whole().view(), m_fd.get(), diskFullAfter, cancel, hash ? &*hash : nullptr);
+        // Read once already: cloned where the file systems can, else written from memory, which saves reading
+        // the file again; either way the bytes in memory give the fingerprint.
+        if (!diskFullAfter && Cloned(source.fd(), source.status().st_dev, m_fd.get(), m_dev)) {
+            if (hash)
+                copied = hash->add(source.whole().view().data(), source.whole().size());
+        } else {
+            copied = WriteHeldBytes(source.whole().view(), m_fd.get(), diskFullAfter, cancel, hash ? &*hash : nullptr);
+        }
         hashed = hash && copied;
     } else {
         // The working copy is new, so its offset is 0.
