@@ -11,7 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     deckwright::UniqueFd fd = deckwright::fuzz::MemoryFileOf(data, size);
     if (!fd)
         return 0;
-    auto pres = deckwright::OpenPresentation(fd.get());
+    // A run reads a small deck whole and its readers take the bytes from memory, a larger one from the file:
+    // inputs of even length go the first way, odd ones the second.
+    deckwright::HeldBytes whole;
+    if (size % 2 == 0) {
+        auto held = deckwright::HeldBytes::read(fd.get(), 0, size);
+        if (!held)
+            return 0;
+        whole = held.value();
+    }
+    auto pres = deckwright::OpenPresentation(fd.get(), deckwright::NeverCancelled(), whole);
     if (pres) {
         auto& p = *pres.value();
         auto count = p.slideCount();
