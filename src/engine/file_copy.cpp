@@ -100,6 +100,24 @@ Failure CopyCancelled() {
     return fail(FailureKind::Cancelled, "The copy was cancelled");
 }
 
+// Writes the n bytes of one piece of the copy at offset `at`, going on after short writes and interruptions; the
+// disk "fills up" past maxBytes (a test's full disk) when not 0. hash, when given, takes the piece after it.
+Status WritePiece(int dst, const char* bytes, std::size_t n, std::uint64_t at, std::uint64_t maxBytes,
+                  Sha256Stream* hash) {
+    if (maxBytes && at + n > maxBytes)
+        return SystemFailure("Cannot write the copy", ENOSPC);
+    for (std::size_t off = 0; off < n;) {
+        ssize_t w = ::pwrite(dst, bytes + off, n - off, static_cast<off_t>(at + off));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return SystemFailure("Cannot write the copy", errno);
+        }
+        off += static_cast<std::size_t>(w);
+    }
+    return hash ? hash->add(bytes, n) : Status{};
+}
+
 // hash, when given, takes every byte written, from done on. knownSize, when not 0, ends the copy there as the
 // kernel's ways do.
 Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxBytes, const CancelToken& cancel,
@@ -115,20 +133,8 @@ Status ReadWriteCopy(int src, int dst, std::uint64_t done, std::uint64_t maxByte
         std::size_t len = got.value();
         if (len == 0)
             return {};
-        if (maxBytes && done + len > maxBytes)
-            return SystemFailure("Cannot write the copy", ENOSPC);
-        for (std::size_t off = 0; off < len;) {
-            ssize_t w = ::pwrite(dst, buffer.data() + off, len - off, static_cast<off_t>(done + off));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                return SystemFailure("Cannot write the copy", errno);
-            }
-            off += static_cast<std::size_t>(w);
-        }
-        if (hash)
-            if (Status added = hash->add(buffer.data(), len); !added)
-                return added;
+        if (Status written = WritePiece(dst, buffer.data(), len, done, maxBytes, hash); !written)
+            return written;
         done += len;
         if (knownSize && done >= knownSize && !maxBytes)
             return {};
@@ -144,20 +150,8 @@ Status WriteHeldBytes(std::string_view bytes, int dst, std::uint64_t maxBytes, c
         if (cancel.cancelled())
             return CopyCancelled();
         std::size_t len = std::min(kPieceBytes, bytes.size() - done);
-        if (maxBytes && done + len > maxBytes)
-            return SystemFailure("Cannot write the copy", ENOSPC);
-        for (std::size_t off = 0; off < len;) {
-            ssize_t w = ::pwrite(dst, bytes.data() + done + off, len - off, static_cast<off_t>(done + off));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                return SystemFailure("Cannot write the copy", errno);
-            }
-            off += static_cast<std::size_t>(w);
-        }
-        if (hash)
-            if (Status added = hash->add(bytes.data() + done, len); !added)
-                return added;
+        if (Status written = WritePiece(dst, bytes.data() + done, len, done, maxBytes, hash); !written)
+            return written;
         done += len;
     }
     return {};

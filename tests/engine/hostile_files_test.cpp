@@ -170,6 +170,16 @@ std::vector<ZipEntry> OdpEntries(const std::string& content = OdpContent()) {
     return {{"mimetype", kOdpType, true}, {"META-INF/manifest.xml", OdpManifest()}, {"content.xml", content}};
 }
 
+// An .odp whose content holds, just before its body, `open`, more empty elements than the markup limit allows,
+// then `close`.
+void SaveOdpWithMarkupOverLimit(const std::string& path, const std::string& open, const std::string& close) {
+    std::string many = open;
+    for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
+        many += "<a/>";
+    many += close + "<office:body>";
+    RawZip(Raw(OdpEntries(Replaced(OdpContent(), "<office:body>", many)))).save(path);
+}
+
 std::string FlatOdp() {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document") + kOdfNamespaces +
            " office:mimetype=\"" + kOdpType + "\"><office:body><office:presentation>" + OdpPage("Title") +
@@ -763,23 +773,16 @@ const std::vector<Row> kRows = {
     {"odp-markup-over-limit", "odp", Kind::TooLarge,
      [](const std::string& path) {
          // Counted on every parse, also of the beginning that holds the first page.
-         std::string many = "<office:font-face-decls>";
-         for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
-             many += "<a/>";
-         many += "</office:font-face-decls><office:body>";
-         RawZip(Raw(OdpEntries(Replaced(OdpContent(), "<office:body>", many)))).save(path);
+         SaveOdpWithMarkupOverLimit(path, "<office:font-face-decls>", "</office:font-face-decls>");
          return kDamaged + "content.xml holds more than " + std::to_string(limits::kMaxXmlMarkup) +
                 " tags and attributes";
      }},
     {"odp-automatic-styles-never-parsed", "odp", kReads,
      [](const std::string& path) {
-         // No reader looks at the automatic styles, so they are left out of every parse: markup past the limit
-         // there costs nothing, and so do styles broken after the first page was written.
-         std::string many = "<office:automatic-styles>";
-         for (std::uint64_t i = 0; i <= limits::kMaxXmlMarkup; ++i)
-             many += "<a/>";
-         many += "<style:style style:name=\"x\" a=\"></office:automatic-styles><office:body>";
-         RawZip(Raw(OdpEntries(Replaced(OdpContent(), "<office:body>", many)))).save(path);
+         // No reader looks at the automatic styles, so they are left out of every parse: neither markup past the
+         // limit there nor a malformed style stops the slides from reading.
+         SaveOdpWithMarkupOverLimit(path, "<office:automatic-styles>",
+                                    "<style:style style:name=\"x\" a=\"></office:automatic-styles>");
          return kBaseText;
      }},
     {"odp-automatic-styles-after-a-comment", "odp", kReads,
