@@ -449,9 +449,10 @@ PreparedRename PrepareRename(const QueuedFile& file, const RenameContext& contex
     steps.step(122, [&] {
         if (!app)
             Fail(FailureKind::Unexpected, "The presentation application is not available");
-        // Opened once: the readers read this descriptor and the working copy is filled from it. A small deck is
-        // read whole at once, and both take its bytes from memory.
-        job.source = Take(SourceFile::open(path, kReadWholeUpTo));
+        // Opened once: the readers read this descriptor and the working copy is filled from it. A small deck that
+        // may be copied is read whole at once, and both take its bytes from memory; one only read for its words
+        // is read no further than they need.
+        job.source = Take(SourceFile::open(path, makeCopy ? kReadWholeUpTo : 0));
         if (!job.source->regular())
             throw StepFailed{NotAPresentation()};
         pres = Take(app->open(job.source->fd(), path, job.source->whole()));
