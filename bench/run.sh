@@ -88,6 +88,9 @@ time_runs() {
     echo
 }
 
+# The ratios to cp depend on the processor (parsing and hashing against copying): every table names it.
+cpu=$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
+echo "times on ${cpu:-an unknown CPU}, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 if [ -n "$before" ]; then
     printf '%-36s %6s | %8s %8s %8s %6s %-4s %6s | %8s %8s %8s %6s %6s\n' workload goal "cp shm" "before" \
         "cli shm" ratio "" gain "cp disk" "before" "cli disk" ratio gain
