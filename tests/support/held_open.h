@@ -6,6 +6,7 @@
 #include "base/unique_fd.h"
 #include "formats/open_presentation.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
